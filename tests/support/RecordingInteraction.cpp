@@ -1,0 +1,39 @@
+#include "support/RecordingInteraction.h"
+
+namespace tav::test {
+
+Interaction::Answer RecordingInteraction::Message(
+    const QString &text, const QString &title, Icon icon, Buttons buttons)
+{
+    messages.append({ text, title, icon, buttons });
+    if (scriptedAnswers.empty())
+        return Answer::Ok;
+    const Answer answer = scriptedAnswers.front();
+    scriptedAnswers.pop_front();
+    return answer;
+}
+
+void RecordingInteraction::BeginBusy(const QString &statusText, qint64 maximum)
+{
+    busyTexts.append(statusText);
+    lastMaximum = maximum;
+    busy = true;
+}
+
+void RecordingInteraction::Progress(qint64 value)
+{
+    lastProgress = value;
+    ++progressCalls;
+}
+
+void RecordingInteraction::EndBusy()
+{
+    busy = false;
+}
+
+bool RecordingInteraction::CancelRequested()
+{
+    return cancelAfterProgressCalls >= 0 && progressCalls >= cancelAfterProgressCalls;
+}
+
+} // namespace tav::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "storage/Interaction.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+
+namespace tav::test {
+
+// Records every message and busy call; answers questions from a script (Ok when empty).
+class RecordingInteraction : public Interaction
+{
+public:
+    struct ShownMessage
+    {
+        QString text;
+        QString title;
+        Icon icon;
+        Buttons buttons;
+    };
+
+    Answer Message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
+    void BeginBusy(const QString &statusText, qint64 maximum) override;
+    void Progress(qint64 value) override;
+    void EndBusy() override;
+    bool CancelRequested() override;
+    void ClearCancel() override { cancelAfterProgressCalls = -1; }
+
+    std::deque<Answer> scriptedAnswers;
+    QList<ShownMessage> messages;
+    QStringList busyTexts;
+    qint64 lastMaximum = 0;
+    qint64 lastProgress = 0;
+    int progressCalls = 0;
+    bool busy = false;
+    // When >= 0, CancelRequested turns true once this many Progress calls have been made.
+    int cancelAfterProgressCalls = -1;
+};
+
+} // namespace tav::test
