@@ -50,6 +50,11 @@ public:
     void RollbackTransaction();
     int TransactionDepth() const { return m_depth; }
 
+    // Set by every write of a record field; kept with the connection because both record
+    // cursors of an open index write through it.
+    bool IndexHasChanged() const { return m_indexHasChanged; }
+    void SetIndexHasChanged(bool changed) { m_indexHasChanged = changed; }
+
     // Quotes an identifier (a table or field name from this program, never user text).
     static QString QuoteName(const QString &name);
 
@@ -64,6 +69,7 @@ private:
     QString m_path;
     bool m_readOnly;
     int m_depth = 0;
+    bool m_indexHasChanged = false;
 };
 
 // Commits on Commit(); rolls back when left without it, so nothing is half-written.

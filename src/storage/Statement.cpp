@@ -78,6 +78,31 @@ Statement &Statement::BindNull(int index)
     return *this;
 }
 
+Statement &Statement::Bind(int index, const QVariant &value)
+{
+    if (value.isNull())
+        return BindNull(index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        // Booleans are stored as -1 and 0.
+        return Bind(index, value.toBool() ? qint64(-1) : qint64(0));
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return Bind(index, value.toLongLong());
+    default:
+        return Bind(index, value.toString());
+    }
+}
+
+Statement &Statement::BindAll(const QVariantList &values, int first)
+{
+    for (int i = 0; i < values.size(); ++i)
+        Bind(first + i, values[i]);
+    return *this;
+}
+
 bool Statement::Step()
 {
     const int rc = sqlite3_step(m_stmt);

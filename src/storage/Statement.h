@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,6 +25,11 @@ public:
     Statement &Bind(int index, qint64 value);
     Statement &Bind(int index, int value) { return Bind(index, static_cast<qint64>(value)); }
     Statement &BindNull(int index);
+    // Binds a QVariant by its type: integers as integers, Booleans as -1 and 0, null as NULL,
+    // anything else as text.
+    Statement &Bind(int index, const QVariant &value);
+    // Binds values to parameters first, first + 1, ...
+    Statement &BindAll(const QVariantList &values, int first = 1);
 
     // Runs one step: true when a row is available, false when done. Throws SqlError.
     bool Step();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace tav {
+
+// A WHERE fragment with "?" placeholders and the values bound to them, in order. Criteria
+// built from user input carry the input as values, never inside the text.
+struct SqlCriteria
+{
+    QString text;
+    QVariantList values;
+
+    bool IsEmpty() const { return text.isEmpty(); }
+    // Appends other's text and values.
+    SqlCriteria &operator+=(const SqlCriteria &other)
+    {
+        text += other.text;
+        values += other.values;
+        return *this;
+    }
+    SqlCriteria &operator+=(const QString &plainText)
+    {
+        text += plainText;
+        return *this;
+    }
+};
+
+} // namespace tav
