@@ -89,7 +89,28 @@ public:
         bool combineRunsOnly);
 
 private:
-    // (implementation-defined members follow)
+    // Running state of ProcessAttribute while a locator is parsed.
+    struct AttributeState
+    {
+        int Bold = 0;
+        int Italic = 0;
+        int Underline = 0;
+        bool Superscript = false;
+        bool Subscript = false;
+        bool SmallCaps = false;
+        bool Font1 = false;
+        bool Font2 = false;
+        bool Ignored = false;
+        bool Hidden = false;
+    };
+
+    void ClearParts();
+    // Reads prefix, digits and suffix of one page from text.
+    void SeparatePage(const QString &text, QString &prefix, QString &digits, QString &suffix);
+    void CarryOpenAttributesIntoPrefix();
+    void ComputeValues();
+    void ChooseVolumeAndChapter(QString &volume, QString &chapter) const;
+
     QString m_volumeInputSeparator = QStringLiteral(":");
     QString m_volumeOuputSeparator = QStringLiteral(":");
     QString m_chapterInputSeparator = QStringLiteral("~");
@@ -115,6 +136,7 @@ private:
     QString m_page2Suffix;
     bool m_isRomanPage = false;
     bool m_useCombine = false;
+    AttributeState m_attributes;
 };
 
 } // namespace tav
