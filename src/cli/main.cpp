@@ -1,4 +1,21 @@
-int main()
+#include "cli/CliApplication.h"
+#include "cli/IndexFileCommands.h"
+#include "cli/RecordCommands.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
 {
-    return 0;
+    QCoreApplication app(argc, argv);
+    const tav::CliApplication cli(
+        tav::IndexFileCommands::Commands() + tav::RecordCommands::Commands());
+    QTextStream out(stdout);
+    const int status
+        = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);
+    out.flush();
+    return status;
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "storage/Interaction.h"
+
+#include <QString>
+
+#include <cstdio>
+
+namespace tav {
+
+// The user as the command-line tool knows it: messages go to standard error as one line
+// each, questions are answered by the --yes flag, progress is a percentage on standard error
+// only when a person is watching a terminal, and nothing ever asks to cancel.
+class CliInteraction : public Interaction
+{
+public:
+    CliInteraction(bool assumeYes, std::FILE *messages, bool showProgress);
+
+    Answer Message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
+    void BeginBusy(const QString &statusText, qint64 maximum) override;
+    void Progress(qint64 value) override;
+    void EndBusy() override;
+    bool CancelRequested() override { return false; }
+    void ClearCancel() override { }
+
+    // The last question that was refused for want of --yes, empty when there was none.
+    const QString &UnansweredQuestion() const { return m_unansweredQuestion; }
+
+private:
+    void WriteLine(const QString &line);
+    void ShowPercent(int percent);
+
+    bool m_assumeYes;
+    std::FILE *m_messages;
+    bool m_showProgress;
+    QString m_unansweredQuestion;
+    QString m_busyText;
+    qint64 m_maximum = 0;
+    int m_shownPercent = -1;
+};
+
+} // namespace tav

@@ -1,0 +1,55 @@
+#include "cli/CommandContext.h"
+
+#include "cli/CliError.h"
+#include "cli/CliInteraction.h"
+#include "storage/AppError.h"
+#include "storage/IndexData.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace tav {
+
+CommandContext::CommandContext(
+    const QCommandLineParser &parser, CliInteraction &ui, QTextStream &out)
+    : m_parser(parser)
+    , m_ui(ui)
+    , m_out(out)
+{
+}
+
+CommandContext::~CommandContext() = default;
+
+QString CommandContext::Positional(int index) const
+{
+    return m_parser.positionalArguments().value(index);
+}
+
+bool CommandContext::IsSet(const QString &option) const
+{
+    return m_parser.isSet(option);
+}
+
+QString CommandContext::Value(const QString &option) const
+{
+    return m_parser.value(option);
+}
+
+std::unique_ptr<IndexData> CommandContext::OpenIndex(const QString &path)
+{
+    // Checked here because the record layer would otherwise report a missing file with the
+    // same words as a damaged one.
+    if (!QFileInfo(path).isFile())
+        throw CliError(QStringLiteral("%1: no such index file").arg(path));
+    auto index = std::make_unique<IndexData>(m_sorting);
+    try {
+        index->SetDatabaseName(path);
+    } catch (const AppError &error) {
+        throw CliError(path + QStringLiteral(": ") + error.Description());
+    }
+    index->SetUserInitials(m_parser.value(QStringLiteral("initials")));
+    return index;
+}
+
+} // namespace tav

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "text/Sorting.h"
+
+#include <QString>
+
+#include <memory>
+
+class QCommandLineParser;
+class QTextStream;
+
+namespace tav {
+
+class CliInteraction;
+class IndexData;
+
+// What a running command is given: its arguments, the user, the output, and the sorting
+// rules under which the index files are opened.
+class CommandContext
+{
+public:
+    CommandContext(const QCommandLineParser &parser, CliInteraction &ui, QTextStream &out);
+    ~CommandContext();
+
+    QString Positional(int index) const;
+    bool IsSet(const QString &option) const;
+    QString Value(const QString &option) const;
+
+    CliInteraction &Ui() { return m_ui; }
+    QTextStream &Out() { return m_out; }
+
+    // Opens an existing index file for reading and writing, with the user's initials set
+    // for the records it stamps. Throws CliError or AppError with the reason.
+    std::unique_ptr<IndexData> OpenIndex(const QString &path);
+
+private:
+    const QCommandLineParser &m_parser;
+    CliInteraction &m_ui;
+    QTextStream &m_out;
+    Sorting m_sorting;
+};
+
+} // namespace tav

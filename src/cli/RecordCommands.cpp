@@ -1,0 +1,107 @@
+#include "cli/RecordCommands.h"
+
+#include "cli/CliError.h"
+#include "cli/CommandContext.h"
+#include "cli/TabularWriter.h"
+#include "storage/IndexData.h"
+
+#include <QTextStream>
+
+namespace tav {
+
+namespace {
+
+const QString ViewOption = QStringLiteral("view");
+const QString KeysOption = QStringLiteral("keys");
+
+constexpr int HeadingLevels = 4;
+
+// The heading levels and the locator, in the order of their options and of the table.
+const QStringList &TextOptions()
+{
+    static const QStringList names = { QStringLiteral("main"), QStringLiteral("sub1"),
+        QStringLiteral("sub2"), QStringLiteral("sub3"), QStringLiteral("page") };
+    return names;
+}
+
+QList<QCommandLineOption> AddOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const QString &name : TextOptions())
+        options.append(QCommandLineOption(name, QString(), QStringLiteral("T")));
+    return options;
+}
+
+int SortModeOf(const QString &view)
+{
+    if (view.isEmpty() || view == u"entered")
+        return IndexData::AsEntered;
+    if (view == u"sorted")
+        return IndexData::Sorted;
+    if (view == u"page")
+        return IndexData::PageOrdered;
+    throw CliError(QStringLiteral("unknown view '%1': use entered, sorted or page").arg(view));
+}
+
+} // namespace
+
+QList<CliCommand> RecordCommands::Commands()
+{
+    return {
+        CliCommand { QStringLiteral("add"), { QStringLiteral("FILE.tvx") }, AddOptions(),
+            QStringLiteral("[--main T] [--sub1 T] [--sub2 T] [--sub3 T] [--page T]"),
+            QStringLiteral("add one record and print its record number"), &RecordCommands::Add },
+        CliCommand { QStringLiteral("records"), { QStringLiteral("FILE.tvx") },
+            { QCommandLineOption(ViewOption, QString(), QStringLiteral("V")),
+                QCommandLineOption(KeysOption) },
+            QStringLiteral("[--view entered|sorted|page] [--keys]"),
+            QStringLiteral("list the records in a view, tab-separated, with a header line"),
+            &RecordCommands::Records },
+    };
+}
+
+void RecordCommands::Add(CommandContext &context)
+{
+    QStringList texts;
+    for (const QString &name : TextOptions())
+        texts.append(context.Value(name));
+    // The levels are stored joined by tabs, so a tab inside a heading would silently move
+    // the rest of its text to the next level.
+    for (int level = 0; level < HeadingLevels; ++level) {
+        if (texts[level].contains(u'\t'))
+            throw CliError(
+                QStringLiteral("--%1: a heading cannot hold a tab").arg(TextOptions()[level]));
+    }
+    const QString path = context.Positional(0);
+    const auto index = context.OpenIndex(path);
+    int status = 0;
+    if (!index->AddEntry(texts[0], texts[1], texts[2], texts[3], texts[4], status))
+        throw CliError(
+            QStringLiteral("%1: the record could not be added - Code: %2").arg(path).arg(status));
+    context.Out() << index->Record() << u'\n';
+}
+
+void RecordCommands::Records(CommandContext &context)
+{
+    const int sortMode = SortModeOf(context.Value(ViewOption));
+    const bool withKeys = context.IsSet(KeysOption);
+    const auto index = context.OpenIndex(context.Positional(0));
+    index->SetSortMode(sortMode);
+    index->OpenDynaset(IndexData::View);
+
+    TabularWriter table(context.Out());
+    QStringList header = { QStringLiteral("Record"), QStringLiteral("Main"), QStringLiteral("Sub1"),
+        QStringLiteral("Sub2"), QStringLiteral("Sub3"), QStringLiteral("Page") };
+    if (withKeys)
+        header << QStringLiteral("Sort Key") << QStringLiteral("Page Key");
+    table.WriteRow(header);
+    for (index->MoveFirst(); !index->EndOfFile(); index->MoveNext()) {
+        QStringList row = { QString::number(index->Record()), index->Main(), index->Sub1(),
+            index->Sub2(), index->Sub3(), index->Page() };
+        if (withKeys)
+            row << index->SortKey() << index->PageKey();
+        table.WriteRow(row);
+    }
+}
+
+} // namespace tav

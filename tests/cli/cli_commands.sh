@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# Drives tavindex-cli end to end: creates an index in a scratch folder, adds records, reads
+# them back in every view, and checks that each failure exits non-zero with one line on
+# standard error and leaves the files it was given alone.
+set -u
+
+cli=${1:?usage: cli_commands.sh PATH-TO-tavindex-cli}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+index="$work/test.tvx"
+passed=0
+failed=0
+
+# run ARGS...: runs the tool; its output lands in $work/out and $work/err, its status in $status.
+run() {
+    "$cli" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+}
+
+pass() {
+    passed=$((passed + 1))
+    echo "ok - $1"
+}
+
+fail() {
+    failed=$((failed + 1))
+    echo "FAIL - $1: $2"
+}
+
+# expect_success NAME: exit 0 and nothing on standard error.
+expect_success() {
+    if [[ $status -eq 0 && ! -s "$work/err" ]]; then
+        pass "$1"
+    else
+        fail "$1" "status $status, stderr: $(cat "$work/err")"
+    fi
+}
+
+# expect_failure NAME: a non-zero exit and exactly one non-empty line on standard error.
+expect_failure() {
+    local lines
+    lines=$(wc -l <"$work/err")
+    if [[ $status -ne 0 && $lines -eq 1 && -n "$(head -c 1 "$work/err")" ]]; then
+        pass "$1"
+    else
+        fail "$1" "status $status, $lines stderr line(s): $(cat "$work/err")"
+    fi
+}
+
+# expect_output NAME EXPECTED: standard output is EXPECTED byte for byte (printf format).
+expect_output() {
+    # shellcheck disable=SC2059 # the expected text is the format, so \t and \\ are written out
+    printf "$2" >"$work/expected"
+    if cmp -s "$work/expected" "$work/out"; then
+        pass "$1"
+    else
+        fail "$1" "output differs:"$'\n'"$(diff "$work/expected" "$work/out")"
+    fi
+}
+
+# expect_unchanged NAME FILE COPY: FILE still has the bytes of COPY.
+expect_unchanged() {
+    if cmp -s "$2" "$3"; then
+        pass "$1"
+    else
+        fail "$1" "$2 was changed"
+    fi
+}
+
+# --- help and usage errors
+run --help
+expect_success "help exits 0"
+for command in "new FILE.tvx" "add FILE.tvx" "records FILE.tvx"; do
+    if grep -q "tavindex-cli $command" "$work/out"; then
+        pass "help lists $command"
+    else
+        fail "help lists $command" "not in: $(cat "$work/out")"
+    fi
+done
+run
+expect_failure "no command"
+run frobnicate "$index"
+expect_failure "unknown command"
+run records "$index" --bogus
+expect_failure "unknown option"
+run add
+expect_failure "missing file argument"
+
+# --- a new index and its records
+run new "$index"
+expect_success "new creates an index"
+expect_output "new prints nothing" ''
+run records "$index"
+expect_success "records of an empty index"
+expect_output "an empty index lists only the header" 'Record\tMain\tSub1\tSub2\tSub3\tPage\n'
+
+add_record() { # NAME EXPECTED-NUMBER ARGS...
+    local name=$1 number=$2
+    shift 2
+    run add "$index" "$@"
+    expect_success "add $name"
+    expect_output "add $name prints record number $number" "$number\n"
+}
+add_record "a page range" 1 --main "Zebra crossings" --page "45-47"
+add_record "formatting codes" 2 --main "/b1Smith" --sub1 "John" --page "12"
+add_record "a cross-reference with a tab" 3 --main "apple" --page $'see Fruit\tsee also Pears'
+add_record "a backslash and a line break" 4 --main "Mango" --sub1 'C:\files' --sub2 $'one\ntwo' --page "3"
+add_record "with initials" 5 --main "Kiwi" --page "120" --initials ABC
+add_record "a value with a leading dash" 6 --main "Orange" --sub1 "" --sub3 "-ology" --page "7"
+
+header='Record\tMain\tSub1\tSub2\tSub3\tPage\n'
+r1='1\tZebra crossings\t\t\t\t45-47\n'
+r2='2\t/b1Smith/b0\tJohn\t\t\t12\n'
+r3='3\tapple\t\t\t\tsee Fruit\\tsee also Pears\n'
+r4='4\tMango\tC:\\\\files\tone\\ntwo\t\t3\n'
+r5='5\tKiwi\t\t\t\t120\n'
+r6='6\tOrange\t\t\t-ology\t7\n'
+
+run records "$index"
+expect_success "records as entered"
+expect_output "as entered: record order" "$header$r1$r2$r3$r4$r5$r6"
+run records "$index" --view entered
+expect_output "--view entered is the default order" "$header$r1$r2$r3$r4$r5$r6"
+run records "$index" --view sorted
+expect_success "records sorted"
+expect_output "sorted: by heading, ignoring case and codes" "$header$r3$r5$r4$r6$r2$r1"
+run records "$index" --view page
+expect_success "records in page order"
+expect_output "page order: cross-references first, then pages as numbers" \
+    "$header$r3$r4$r6$r2$r1$r5"
+
+run records "$index" --view sorted --keys
+expect_success "records with keys"
+if [[ "$(head -n 1 "$work/out")" == $'Record\tMain\tSub1\tSub2\tSub3\tPage\tSort Key\tPage Key' ]]; then
+    pass "keys header"
+else
+    fail "keys header" "$(head -n 1 "$work/out")"
+fi
+if awk -F'\t' 'NF != 8 { bad = 1 } END { exit bad || NR != 7 }' "$work/out"; then
+    pass "keys: eight fields on every line"
+else
+    fail "keys: eight fields on every line" "$(cat "$work/out")"
+fi
+run records "$index" --view bogus
+expect_failure "unknown view"
+# A tab inside a heading would silently move the rest of the text to the next level.
+run add "$index" --main $'one\ttwo'
+expect_failure "a tab in a heading is refused"
+run records "$index"
+expect_output "a refused record is not added" "$header$r1$r2$r3$r4$r5$r6"
+
+# --- an existing index is replaced only when confirmed
+run new "$index"
+expect_failure "new refuses to replace an index"
+run records "$index"
+expect_output "the refused index keeps its records" "$header$r1$r2$r3$r4$r5$r6"
+run new "$index" --yes
+expect_success "new --yes replaces an index"
+run records "$index"
+expect_output "the replaced index is empty" "$header"
+
+# --- files that are missing or are not an index
+missing="$work/missing.tvx"
+for command in records add; do
+    run "$command" "$missing"
+    expect_failure "$command on a missing file"
+    if [[ ! -e "$missing" ]]; then
+        pass "$command leaves no missing file behind"
+    else
+        fail "$command leaves no missing file behind" "$missing was created"
+    fi
+done
+
+notes="$work/notes.txt"
+printf 'Shopping list\nnot an index\n' >"$notes"
+cp "$notes" "$work/notes.orig"
+for command in records add; do
+    run "$command" "$notes"
+    expect_failure "$command on a text file"
+    expect_unchanged "$command leaves the text file unchanged" "$notes" "$work/notes.orig"
+done
+run new "$notes"
+expect_failure "new refuses to replace a text file"
+expect_unchanged "new leaves the text file unchanged" "$notes" "$work/notes.orig"
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
