@@ -109,8 +109,8 @@ void Locators::SeparateLocator(const QString &text)
     SeparatePage(first, m_page1Prefix, m_page1, m_page1Suffix);
 
     if (!second.isEmpty()) {
-        // A volume or chapter repeated after the dash must match the first one, so it is
-        // dropped rather than kept.
+        // A range never leaves its volume or chapter: one written after the dash is dropped
+        // and the first page's volume and chapter stand for both.
         QString dropped;
         if (SplitAtFirst(second, m_volumeInputSeparator, dropped, rest))
             second = rest;
@@ -129,8 +129,9 @@ void Locators::SeparatePage(const QString &text, QString &prefix, QString &digit
     qsizetype i = 0;
     while (i < n && !IsAsciiDigit(text[i])) {
         // A code is taken whole so that the digit of "/b1" is not read as the page.
-        if (text[i] == u'/' && ProcessAttribute(text.mid(i, CodeLength))) {
-            prefix += text.mid(i, CodeLength);
+        const QString code = text[i] == u'/' ? text.mid(i, CodeLength) : QString();
+        if (ProcessAttribute(code)) {
+            prefix += code;
             i += CodeLength;
         } else {
             prefix += text[i];
@@ -238,8 +239,11 @@ void Locators::ChooseVolumeAndChapter(QString &volume, QString &chapter) const
     } else if (m_combineVolumes) {
         if (Sorting::RemoveFormatCodes(m_volume) == Sorting::RemoveFormatCodes(m_lastVolume))
             volume.clear();
-    } else if (Sorting::RemoveFormatCodes(m_chapter) == Sorting::RemoveFormatCodes(m_lastChapter)) {
-        chapter.clear();
+    } else {
+        // Chapters alone are combined only by the generation set-up, where the switch is the
+        // index style's "Combine Chapters" setting.
+        if (Sorting::RemoveFormatCodes(m_chapter) == Sorting::RemoveFormatCodes(m_lastChapter))
+            chapter.clear();
     }
 }
 
