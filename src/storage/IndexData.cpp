@@ -901,15 +901,15 @@ bool IndexData::FindBySortKey(const QString &op, const QString &main, const QStr
 {
     if (!IsComparison(op))
         return false;
-    if (m_sorting.SortByPage()) {
+    if (m_sorting.Settings().sortByPage) {
         return FindFirst({ QStringLiteral("[Entry] COLLATE TAVKEY ") + op + QStringLiteral(" ?"),
             { JoinEntry(main, sub1, sub2, sub3) } });
     }
-    const QString joined = m_sorting.SortHeadingField(main, 0) + QStringLiteral("  ")
-        + m_sorting.SortHeadingField(sub1, 1) + QStringLiteral("  ")
-        + m_sorting.SortHeadingField(sub2, 2) + QStringLiteral("  ")
-        + m_sorting.SortHeadingField(sub3, 3);
-    return FindSortKeyCriteria(op, QStringLiteral("[Sort Key]"), joined, main, sub1, sub2, sub3);
+    // The searched key is laid out as stored keys are (levels 0 to SubheadingLevels, each
+    // followed by two spaces): four levels joined regardless would never equal the key of
+    // an index with fewer levels, and would search past the heading itself.
+    const QString joined = m_sorting.MakeSortKey(main, sub1, sub2, sub3, QString());
+    return FindSortKeyCriteria(op, joined, main, sub1, sub2, sub3);
 }
 
 bool IndexData::FindBySortKeyWithPage(const QString &op, const QString &page, const QString &main,
@@ -922,26 +922,26 @@ bool IndexData::FindBySortKeyWithPage(const QString &op, const QString &page, co
     QString joined;
     for (int level = 0; level < 4; ++level) {
         const QString key = m_sorting.SortHeadingField(headings[level], level);
-        if (level == m_sorting.SortByPageLevel() && !headings[level].isEmpty())
+        if (level == m_sorting.Settings().sortByPageLevel && !headings[level].isEmpty())
             joined += m_sorting.MakePageKey(page).left(half) + key.left(half);
         else
             joined += key;
         if (level < 3)
             joined += QStringLiteral("  ");
     }
-    return FindSortKeyCriteria(op, QStringLiteral("[Sort Key]"), joined, main, sub1, sub2, sub3);
+    return FindSortKeyCriteria(op, joined, main, sub1, sub2, sub3);
 }
 
-bool IndexData::FindSortKeyCriteria(const QString &op, const QString &column, const QString &value,
-    const QString &main, const QString &sub1, const QString &sub2, const QString &sub3)
+bool IndexData::FindSortKeyCriteria(const QString &op, const QString &value, const QString &main,
+    const QString &sub1, const QString &sub2, const QString &sub3)
 {
     if (!value.contains(u'|'))
-        return FindFirst({ column + u' ' + op + QStringLiteral(" ?"), { value } });
+        return FindFirst({ QStringLiteral("[Sort Key] ") + op + QStringLiteral(" ?"), { value } });
     // "|" sorts after the letters, so the search starts lower, at "?", and then steps
     // forward over the records whose keys still begin below the wanted key.
     QString lowered = value;
     lowered.replace(u'|', u'?');
-    if (!FindFirst({ column + u' ' + op + QStringLiteral(" ?"), { lowered } }))
+    if (!FindFirst({ QStringLiteral("[Sort Key] ") + op + QStringLiteral(" ?"), { lowered } }))
         return false;
     const QString wanted = m_sorting.MakeSortKey(main, sub1, sub2, sub3, QString());
     const qsizetype n = wanted.size();

@@ -244,8 +244,8 @@ private:
     void SetSelector(int &selector, int value);
     SqlCriteria ViewCriteria(DynasetKind kind, qint32 highestRecord) const;
     QString OrderFor(int sortMode) const;
-    bool FindSortKeyCriteria(const QString &op, const QString &column, const QString &value,
-        const QString &main, const QString &sub1, const QString &sub2, const QString &sub3);
+    bool FindSortKeyCriteria(const QString &op, const QString &value, const QString &main,
+        const QString &sub1, const QString &sub2, const QString &sub3);
     bool Insert(const QStringList &parts, const QString &page, const QString &sortKey,
         const QString &pageKey, int &status);
     Statement &CachedStatement(std::optional<Statement> &slot, const QString &sql) const;

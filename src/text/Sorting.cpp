@@ -1,6 +1,12 @@
 #include "text/Sorting.h"
 
+#include "text/RomanNumerals.h"
+#include "text/TextSubs.h"
+
+#include <QDate>
+
 #include <cmath>
+#include <functional>
 
 namespace tav {
 
@@ -124,7 +130,16 @@ Sorting::Sorting()
 {
     m_entryLocators.ConfigureForEntry(
         QStringLiteral(":"), QStringLiteral("~"), QStringLiteral(":"), QStringLiteral("."));
+    SetSettings(SortSettings::ForMethod(SortSettings::WordByWordCms));
     SetSubheadingLevels(1);
+}
+
+void Sorting::SetSettings(const SortSettings &settings)
+{
+    m_settings = settings;
+    // Only five break items are ever looked for.
+    m_breakItems = settings.lists.breaks.isEmpty() ? QStringList()
+                                                   : settings.lists.breaks.split(u'_').mid(0, 5);
 }
 
 void Sorting::SetSubheadingLevels(int levels)
@@ -144,12 +159,25 @@ bool Sorting::IsCrossReference(const QString &page)
     return page.left(4).compare(QStringLiteral("see "), Qt::CaseInsensitive) == 0;
 }
 
+bool Sorting::IsInteger(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (!IsIntegerdigit(c))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- sort keys
+
 QString Sorting::MakeSortKey(const QString &main, const QString &sub1, const QString &sub2,
     const QString &sub3, const QString &page)
 {
     const QString *fields[] = { &main, &sub1, &sub2, &sub3 };
     QString key;
-    if (!m_sortByPage) {
+    if (!m_settings.sortByPage) {
         for (int level = 0; level <= m_subheadingLevels; ++level) {
             key += SortHeadingField(*fields[level], level);
             if (level < 3)
@@ -159,7 +187,7 @@ QString Sorting::MakeSortKey(const QString &main, const QString &sub1, const QSt
     }
     for (int level = 0; level <= 3; ++level) {
         const QString headingKey = SortHeadingField(*fields[level], level);
-        if (level == m_sortByPageLevel && !fields[level]->isEmpty())
+        if (level == m_settings.sortByPageLevel && !fields[level]->isEmpty())
             key += MakePageKey(page).left(m_halfMaxKeySize) + headingKey.left(m_halfMaxKeySize);
         else
             key += headingKey;
@@ -171,17 +199,64 @@ QString Sorting::MakeSortKey(const QString &main, const QString &sub1, const QSt
 
 QString Sorting::SortHeadingField(const QString &text, int level) const
 {
-    Q_UNUSED(level) // ignored leading words apply below the main heading only
+    return HeadingKey(text, level, true);
+}
+
+QString Sorting::SortPageField(const QString &text) const
+{
+    return HeadingKey(text, 0, false);
+}
+
+QString Sorting::HeadingKey(const QString &text, int level, bool ignoreLeadingWords) const
+{
     if (text.isEmpty())
         return {};
-    QString key = RemoveFormatCodes(text.left(MaxStoredKeySize).toLower());
+    QString key = RemoveFormatCodes(HandleTranslations(text).left(MaxStoredKeySize).toLower());
+    if (ignoreLeadingWords)
+        key = IgnoreLeadingWords(key, level);
+    if (m_settings.dates)
+        key = ParseForDates(key, false);
+    if (m_settings.arabic)
+        key = ParseForNumbers(key);
+    if (m_settings.nameIndex)
+        key = HandleNameSorting(key);
     CodeStatus status = CodeStatusOk;
-    key = ProcessSortCodes(key, m_ignoreTextInParens, status);
-    key = RemoveHiddenTextCodes(Sort(key));
+    key = RemoveHiddenTextCodes(Sort(ProcessSortCodes(key, m_settings.ignoreTextInParens, status)));
     qsizetype firstNonSpace = 0;
     while (firstNonSpace < key.size() && key[firstNonSpace] == u' ')
         ++firstNonSpace;
     return key.mid(firstNonSpace, m_maxKeySize);
+}
+
+QString Sorting::HandleTranslations(const QString &text) const
+{
+    QString result = text;
+    for (const Translation &row : m_settings.translations) {
+        // An empty text would match between every pair of characters.
+        if (!row.text.isEmpty())
+            result.replace(row.text, row.translation, Qt::CaseSensitive);
+    }
+    return result;
+}
+
+QString Sorting::IgnoreLeadingWords(const QString &text, int level) const
+{
+    if (!m_settings.useIgnoreWords || (level == 0 && m_settings.ignoreWordsNotInMain)
+        || m_settings.ignoreWords.isEmpty() || !text.contains(u' '))
+        return text;
+    QString prefix;
+    QString rest = text;
+    for (;;) {
+        const qsizetype space = rest.indexOf(u' ');
+        if (space < 0)
+            break;
+        const QString word = rest.left(space);
+        if (!m_settings.ignoreWords.contains(word.toLower(), Qt::CaseInsensitive))
+            break;
+        prefix += IgnoredOn + word + u' ' + IgnoredOff;
+        rest = rest.mid(space + 1);
+    }
+    return prefix + rest;
 }
 
 QString Sorting::ProcessSortCodes(const QString &text, bool ignoreParens, CodeStatus &status)
@@ -208,93 +283,500 @@ QString Sorting::ProcessSortCodes(const QString &text, bool ignoreParens, CodeSt
     return result;
 }
 
-QString Sorting::Sort(const QString &text) const
-{
-    // The ASCII method compares the text as it stands.
-    return text;
-}
+namespace {
 
-QString Sorting::ParseLocatorForIntegers(const QString &text)
+// Rewrites text from position start (0-based) on, leaving hidden spans ("/z1" ... "/z0")
+// as they are: at each other position, step either consumes characters and appends what
+// replaces them, or returns 0 to copy one character. Returns the number of replacements.
+QString RewriteOutsideHidden(const QString &text, qsizetype start,
+    const std::function<qsizetype(qsizetype, QString &)> &step)
 {
-    QString result;
-    result.reserve(text.size() + 16);
+    QString result = text.left(start);
+    result.reserve(text.size());
+    qsizetype i = start;
     const qsizetype n = text.size();
-    qsizetype i = 0;
     while (i < n) {
-        const QChar c = text[i];
-        if (c == u'/' && i + 2 < n) {
-            const QString code = text.mid(i, CodeLength);
-            const bool sortSpan = code == IgnoredOn || code == HiddenOn;
-            if (sortSpan) {
-                // A closed ignored or hidden span is copied whole; digits inside stay as typed.
-                const QString &off = code == IgnoredOn ? IgnoredOff : HiddenOff;
-                const qsizetype end = text.indexOf(off, i + CodeLength);
-                const qsizetype spanEnd = end < 0 ? i + CodeLength : end + CodeLength;
-                result += text.mid(i, spanEnd - i);
-                i = spanEnd;
-                continue;
-            }
-            if (IsFormatLetter(text[i + 1]) || text[i + 1] == u'f') {
-                const QChar state = text[i + 2];
-                if (state == u'0' || state == u'1' || (text[i + 1] == u'f' && state == u'2')) {
-                    result += code;
-                    i += CodeLength;
-                    continue;
-                }
-            }
-        }
-        if (c >= u'0' && c <= u'9') {
-            qsizetype end = i;
-            while (end < n && text[end] >= u'0' && text[end] <= u'9')
-                ++end;
-            const QString digits = text.mid(i, end - i);
-            result += IgnoredOn + digits + IgnoredOff + HiddenOn + digits.rightJustified(5, u'0')
-                + HiddenOff;
+        if (text[i] == u'/' && QStringView(text).mid(i, CodeLength) == HiddenOn) {
+            const qsizetype off = text.indexOf(HiddenOff, i + CodeLength);
+            const qsizetype end = off < 0 ? n : off + CodeLength;
+            result += QStringView(text).mid(i, end - i);
             i = end;
             continue;
         }
+        const qsizetype consumed = step(i, result);
+        if (consumed > 0) {
+            i += consumed;
+        } else {
+            result += text[i];
+            ++i;
+        }
+    }
+    return result;
+}
+
+QString CollapseSpaces(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u' ' && result.endsWith(u' '))
+            continue;
         result += c;
+    }
+    return result;
+}
+
+} // namespace
+
+QString Sorting::Sort(const QString &text) const
+{
+    if (m_settings.method == SortSettings::Ascii || text.isEmpty())
+        return text;
+    const SortCharacterLists &lists = m_settings.lists;
+
+    qsizetype start = 0;
+    if (m_settings.sortFirstLetter && lists.symbols.contains(text[0]) && !text.startsWith(HiddenOn)
+        && !(text[0] == u';' && m_settings.initialCapsInAnyLevel))
+        start = 1;
+
+    QString result = text;
+    if (!m_breakItems.isEmpty()) {
+        bool marked = false;
+        result = RewriteOutsideHidden(result, start, [&](qsizetype i, QString &out) -> qsizetype {
+            if (marked)
+                return 0;
+            for (int item = 0; item < m_breakItems.size(); ++item) {
+                const QString &pattern = m_breakItems[item];
+                if (!pattern.isEmpty() && QStringView(result).mid(i).startsWith(pattern)) {
+                    out += u'~' + QString::number(item + 1) + u'~';
+                    marked = true;
+                    return pattern.size();
+                }
+            }
+            return 0;
+        });
+    }
+    if (!lists.spaceChars.isEmpty()) {
+        result = RewriteOutsideHidden(result, start, [&](qsizetype i, QString &out) -> qsizetype {
+            if (!lists.spaceChars.contains(result[i]))
+                return 0;
+            out += u' ';
+            return 1;
+        });
+    }
+    result.replace(QStringLiteral("  "), QStringLiteral(" "));
+    if (!lists.ignored.isEmpty()) {
+        result = RewriteOutsideHidden(result, start, [&](qsizetype i, QString &) -> qsizetype {
+            return lists.ignored.contains(result[i]) ? 1 : 0;
+        });
+    }
+    if (m_settings.method == SortSettings::LetterByLetterIso
+        || m_settings.method == SortSettings::WordByWordIso)
+        result.replace(u'&', u'!');
+    result = CollapseSpaces(result);
+    for (int item = 5; item >= 1; --item)
+        result.replace(u'~' + QString::number(item) + u'~', u' ' + QString::number(item));
+    return result;
+}
+
+// ---------------------------------------------------------------- numbers and names
+
+namespace {
+
+// Copies a format code or a closed sort span at position i of text into out; returns the
+// characters consumed (0 when none stands there).
+qsizetype CopyCodeOrSpan(const QString &text, qsizetype i, QString &out, bool sortSpansWhole)
+{
+    if (text[i] != u'/' || i + CodeLength > text.size())
+        return 0;
+    const QString code = text.mid(i, CodeLength);
+    const QString lower = code.toLower();
+    if (lower == IgnoredOn || lower == HiddenOn) {
+        const QString &off = lower == IgnoredOn ? IgnoredOff : HiddenOff;
+        const qsizetype end = text.indexOf(off, i + CodeLength, Qt::CaseInsensitive);
+        const qsizetype spanEnd = (sortSpansWhole && end >= 0) ? end + CodeLength : i + CodeLength;
+        out += QStringView(text).mid(i, spanEnd - i);
+        return spanEnd - i;
+    }
+    const QChar letter = lower[1];
+    const QChar state = lower[2];
+    const bool format = (IsFormatLetter(letter) && (state == u'0' || state == u'1'))
+        || (letter == u'f' && state >= u'0' && state <= u'2');
+    if (!format && lower != IgnoredOff && lower != HiddenOff)
+        return 0;
+    out += code;
+    return CodeLength;
+}
+
+QString HiddenValue(const QString &written, const QString &value)
+{
+    return IgnoredOn + written + IgnoredOff + HiddenOn + value + HiddenOff;
+}
+
+// Replaces each maximal run of the characters accepted by inRun with what makeKey gives,
+// copying codes and sort spans unchanged.
+QString ReplaceRuns(const QString &text, const std::function<bool(QChar)> &inRun,
+    const std::function<QString(const QString &)> &makeKey)
+{
+    QString result;
+    result.reserve(text.size() + 32);
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const qsizetype consumed = CopyCodeOrSpan(text, i, result, true);
+        if (consumed > 0) {
+            i += consumed;
+            continue;
+        }
+        if (inRun(text[i])) {
+            qsizetype end = i;
+            while (end < n && inRun(text[end]))
+                ++end;
+            result += makeKey(text.mid(i, end - i));
+            i = end;
+            continue;
+        }
+        result += text[i];
         ++i;
     }
     return result;
 }
 
-QString Sorting::ProcessLocatorPart(const QString &part, bool withDates) const
+} // namespace
+
+QString Sorting::ParseForNumbers(const QString &text)
 {
-    Q_UNUSED(withDates) // date parsing joins the dates option
+    return ReplaceRuns(text, &Sorting::IsNumberDigit,
+        [](const QString &run) { return run == QStringLiteral(".") ? run : FormatNumber(run); });
+}
+
+QString Sorting::FormatNumber(const QString &number)
+{
+    // At least five integer digits and exactly five decimals, so numbers compare as text.
+    const qsizetype point = number.indexOf(u'.');
+    QString integer = point < 0 ? number : number.left(point);
+    QString fraction = point < 0 ? QString() : number.mid(point + 1);
+    fraction.remove(u'.');
+    qsizetype firstSignificant = 0;
+    while (firstSignificant < integer.size() - 1 && integer[firstSignificant] == u'0')
+        ++firstSignificant;
+    integer = integer.mid(firstSignificant).rightJustified(5, u'0');
+    fraction = fraction.left(5).leftJustified(5, u'0');
+    return HiddenValue(number, integer + u'.' + fraction);
+}
+
+QString Sorting::ParseLocatorForIntegers(const QString &text)
+{
+    return ReplaceRuns(text, &Sorting::IsIntegerdigit,
+        [](const QString &run) { return HiddenValue(run, run.rightJustified(5, u'0')); });
+}
+
+QString Sorting::HandleNameSorting(const QString &text)
+{
+    QString result = text.toLower();
+    if (result.startsWith(QStringLiteral("m'")) || result.startsWith(QStringLiteral("mc")))
+        result.replace(0, 2, QStringLiteral("mac"));
+    if (result.startsWith(QStringLiteral("st. ")))
+        result.replace(0, 3, QStringLiteral("Saint"));
+    const qsizetype apostrophe = result.indexOf(u'\'');
+    if (apostrophe >= 0)
+        result.remove(apostrophe, 1);
+    return result;
+}
+
+// ---------------------------------------------------------------- roman numerals
+
+QString Sorting::RomanToArabic(const QString &text)
+{
+    return RomanNumerals::RomanToArabic(text);
+}
+
+QString Sorting::ParseForRoman(const QString &text)
+{
+    QStringList words = text.split(u' ');
+    for (QString &word : words) {
+        if (!word.startsWith(u'#'))
+            continue;
+        const int value = RomanNumerals::Value(word.mid(1));
+        if (value > 0)
+            word = HiddenValue(word.mid(1), QString::number(value).rightJustified(5, u'0'));
+    }
+    QString result = words.join(u' ');
+    while (result.endsWith(u' '))
+        result.chop(1);
+    return result;
+}
+
+QString Sorting::ParseForRomanPage(const QString &text)
+{
+    QStringList words = text.split(u' ');
+    for (QString &word : words) {
+        const int value = RomanNumerals::Value(word);
+        if (value > 0) {
+            // The two spaces put roman pages ahead of arabic ones.
+            word = IgnoredOn + word + IgnoredOff + QStringLiteral("  ") + HiddenOn
+                + QString::number(value).rightJustified(5, u'0') + HiddenOff;
+        }
+    }
+    QString result = words.join(u' ');
+    while (result.endsWith(u' '))
+        result.chop(1);
+    return result;
+}
+
+// ---------------------------------------------------------------- dates
+
+namespace {
+
+struct DateToken
+{
+    QString text;
+    qsizetype start = 0;
+    int flags = 0; // 1 year, 2 month, 4 day
+    QString year; // four digits
+    QString month; // two digits
+    QString day; // two digits
+    bool monthByName = false;
+};
+
+enum DateFlag { YearFlag = 1, MonthFlag = 2, DayFlag = 4 };
+constexpr int MaxDateTokens = 400;
+
+const QStringList &MonthNames()
+{
+    static const QStringList names
+        = { QStringLiteral("january"), QStringLiteral("february"), QStringLiteral("march"),
+              QStringLiteral("april"), QStringLiteral("may"), QStringLiteral("june"),
+              QStringLiteral("july"), QStringLiteral("august"), QStringLiteral("september"),
+              QStringLiteral("october"), QStringLiteral("november"), QStringLiteral("december") };
+    return names;
+}
+
+// "01" to "max" or "1" to "9" read as a two-digit number; 0 otherwise.
+int SmallNumber(const QString &token, int max)
+{
+    if (token.size() == 2 && Sorting::IsInteger(token)) {
+        const int value = token.toInt();
+        return value >= 1 && value <= max ? value : 0;
+    }
+    if (token.size() == 1 && token[0] >= u'1' && token[0] <= u'9')
+        return token[0].unicode() - u'0';
+    return 0;
+}
+
+} // namespace
+
+QString Sorting::ParseForDates(const QString &text, bool pageMode) const
+{
+    const QString separators = pageMode ? QStringLiteral("./ '") : QStringLiteral(" -/,.");
+    const int thisYear = QDate::currentDate().year();
+    const QString currentCentury = QString::number(thisYear).left(2);
+    const QString defaultYear = QString::number(
+        m_settings.assumeCurrentCentury || m_settings.defaultYear == 0 ? thisYear
+                                                                       : m_settings.defaultYear)
+                                    .rightJustified(4, u'0');
+
+    std::vector<DateToken> tokens;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && static_cast<int>(tokens.size()) < MaxDateTokens) {
+        if (text[i] == u'/' && TextSubs::IsTAVCode(QStringView(text).mid(i, CodeLength))) {
+            i += CodeLength;
+            continue;
+        }
+        if (separators.contains(text[i])) {
+            ++i;
+            continue;
+        }
+        DateToken token;
+        token.start = i;
+        while (i < n && !separators.contains(text[i])
+            && !(text[i] == u'/' && TextSubs::IsTAVCode(QStringView(text).mid(i, CodeLength))))
+            ++i;
+        token.text = text.mid(token.start, i - token.start);
+        tokens.push_back(token);
+    }
+
+    for (DateToken &token : tokens) {
+        const QString lower = token.text.toLower();
+        if (lower.size() <= 9) {
+            for (int m = 0; m < 12; ++m) {
+                if (lower == MonthNames()[m] || lower == MonthNames()[m].left(3)) {
+                    token.flags |= MonthFlag;
+                    token.monthByName = true;
+                    token.month = QString::number(m + 1).rightJustified(2, u'0');
+                }
+            }
+            if (const int month = SmallNumber(lower, 12)) {
+                token.flags |= MonthFlag;
+                token.month = QString::number(month).rightJustified(2, u'0');
+            }
+        }
+        if (lower.size() < 3) {
+            if (const int day = SmallNumber(lower, 31)) {
+                token.flags |= DayFlag;
+                token.day = QString::number(day).rightJustified(2, u'0');
+            }
+        }
+        if (IsInteger(lower)) {
+            const int value = lower.toInt();
+            if (lower.size() == 2) {
+                token.flags |= YearFlag;
+                QString century = currentCentury;
+                if (!m_settings.assumeCurrentCentury) {
+                    const int y1 = m_settings.greaterThan;
+                    const int y2 = m_settings.lessThan;
+                    const bool inWindow
+                        = y2 >= y1 ? (value >= y1 && value <= y2) : (value >= y1 || value <= y2);
+                    century = QString::number(
+                        inWindow ? m_settings.userCentury1 : m_settings.userCentury2)
+                                  .rightJustified(2, u'0');
+                }
+                token.year = century + lower;
+            } else if (lower.size() == 3 && value >= 100) {
+                token.flags |= YearFlag;
+                token.year = u'0' + lower;
+            } else if (lower.size() == 4 && value >= 1000 && value <= 2998) {
+                token.flags |= YearFlag;
+                token.year = lower;
+            }
+        }
+    }
+
+    // Each pattern names the role of consecutive tokens.
+    struct Pattern
+    {
+        std::vector<int> roles;
+    };
+    const std::vector<Pattern> threeTokenForms = { { { MonthFlag, DayFlag, YearFlag } },
+        { { DayFlag, MonthFlag, YearFlag } }, { { YearFlag, MonthFlag, DayFlag } } };
+    const std::vector<Pattern> twoTokenForms = pageMode
+        ? std::vector<Pattern> { { { MonthFlag, YearFlag } }, { { YearFlag, MonthFlag } },
+              { { MonthFlag, DayFlag } }, { { DayFlag, MonthFlag } } }
+        : std::vector<Pattern> { { { MonthFlag, DayFlag } }, { { DayFlag, MonthFlag } },
+              { { MonthFlag, YearFlag } }, { { YearFlag, MonthFlag } } };
+    const auto matches = [&](size_t t, const Pattern &pattern) {
+        if (t + pattern.roles.size() > tokens.size())
+            return false;
+        for (size_t k = 0; k < pattern.roles.size(); ++k) {
+            if (!(tokens[t + k].flags & pattern.roles[k]))
+                return false;
+        }
+        return true;
+    };
+    const auto dateValue = [&](size_t t, const Pattern &pattern) {
+        QString year = defaultYear, month = QStringLiteral("00"), day = QStringLiteral("00");
+        for (size_t k = 0; k < pattern.roles.size(); ++k) {
+            const DateToken &token = tokens[t + k];
+            if (pattern.roles[k] == YearFlag)
+                year = token.year;
+            else if (pattern.roles[k] == MonthFlag)
+                month = token.month;
+            else
+                day = token.day;
+        }
+        return year + month + day;
+    };
+
+    for (size_t t = 0; t < tokens.size(); ++t) {
+        const Pattern *found = nullptr;
+        for (const auto *forms : { &threeTokenForms, &twoTokenForms }) {
+            for (const Pattern &pattern : *forms) {
+                if (matches(t, pattern)) {
+                    found = &pattern;
+                    break;
+                }
+            }
+            if (found)
+                break;
+        }
+        QString value;
+        size_t last = t;
+        if (found) {
+            value = dateValue(t, *found);
+            last = t + found->roles.size() - 1;
+        } else if (tokens[t].monthByName) {
+            value = defaultYear + tokens[t].month + QStringLiteral("00");
+        } else {
+            continue;
+        }
+        const qsizetype from = tokens[t].start;
+        const qsizetype to = tokens[last].start + tokens[last].text.size();
+        return text.left(from) + HiddenValue(text.mid(from, to - from), value) + text.mid(to);
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------- page keys
+
+QString Sorting::IntegerStep(const QString &text) const
+{
+    const QString integers = ParseLocatorForIntegers(text);
+    return m_settings.roman ? ParseForRomanPage(integers) : integers;
+}
+
+QString Sorting::LocatorPart(const QString &part, bool withDates) const
+{
     CodeStatus status = CodeStatusOk;
-    return ProcessSortCodes(ParseLocatorForIntegers(part), m_ignoreTextInParens, status);
+    const QString dated = withDates ? ParseForDates(part, true) : part;
+    return ProcessSortCodes(IntegerStep(dated), m_settings.ignoreTextInParens, status);
+}
+
+QString Sorting::ParseLocatorForFormatting(const QString &text) const
+{
+    QString result = text;
+    result.remove(QStringLiteral("/i0"));
+    result.remove(QStringLiteral("/b0"));
+    result.remove(QStringLiteral("/u0"));
+    result.replace(QStringLiteral("/i1"), QString::number(m_settings.italicPriority));
+    result.replace(QStringLiteral("/b1"), QString::number(m_settings.boldPriority));
+    result.replace(QStringLiteral("/u1"), QString::number(m_settings.underlinePriority));
+    return result;
 }
 
 QString Sorting::MakePageKey(const QString &page)
 {
-    const QString text = RemoveFormatCodes(page.toLower());
     CodeStatus status = CodeStatusOk;
-    if (IsCrossReference(text)) {
+    const bool crossReference = IsCrossReference(page);
+    QString text = page;
+    if (!m_settings.useLocatorFormatPriority || crossReference)
+        text = RemoveFormatCodes(page.toLower());
+    if (crossReference) {
         const qsizetype skip = text.startsWith(QStringLiteral("see also ")) ? 9 : 4;
-        const QString target = ProcessSortCodes(Sort(text.mid(skip)), m_ignoreTextInParens, status);
+        const QString target
+            = ProcessSortCodes(Sort(text.mid(skip)), m_settings.ignoreTextInParens, status);
+        // Three spaces put cross-references ahead of every locator.
         return RemoveHiddenTextCodes(QStringLiteral("   ") + target).left(MaxStoredKeySize);
     }
     Locators &locator = m_entryLocators;
     locator.SeparateLocator(text);
-    const QString volume = ProcessLocatorPart(locator.Volume(), true);
-    const QString chapter = ProcessLocatorPart(locator.Chapter(), true);
-    QString prefix1 = ProcessLocatorPart(locator.Page1Prefix(), true);
-    const QString prefix2 = ProcessLocatorPart(locator.Page2Prefix(), true);
-    QString page1 = ProcessLocatorPart(locator.Page1(), false);
-    const QString suffix1 = ProcessLocatorPart(locator.Page1Suffix(), false);
-    const QString suffix2 = ProcessLocatorPart(locator.Page2Suffix(), false);
+    QString volume = LocatorPart(locator.Volume(), true);
+    QString chapter = LocatorPart(locator.Chapter(), true);
+    QString prefix1 = LocatorPart(locator.Page1Prefix(), true);
+    const QString prefix2 = LocatorPart(locator.Page2Prefix(), true);
+    QString page1 = LocatorPart(locator.Page1(), false);
+    QString suffix1 = LocatorPart(locator.Page1Suffix(), false);
+    const QString suffix2 = LocatorPart(locator.Page2Suffix(), false);
     if (!page1.isEmpty() && prefix1.endsWith(IgnoredOn)) {
         prefix1.chop(CodeLength);
         page1.prepend(IgnoredOn);
     }
+    if (m_settings.useLocatorFormatPriority) {
+        const QString ranked = ParseLocatorForFormatting(prefix1);
+        prefix1 = ranked.size() == prefix1.size()
+            ? QString::number(m_settings.plainPriority) + prefix1
+            : ranked;
+        suffix1 = ParseLocatorForFormatting(suffix1);
+        volume = ParseLocatorForFormatting(volume);
+        chapter = ParseLocatorForFormatting(chapter);
+    }
     QString key
         = volume + u' ' + chapter + u' ' + page1 + prefix1 + suffix1 + u' ' + prefix2 + suffix2;
     if (!locator.Page2().isEmpty())
-        key += ProcessLocatorPart(locator.Page2(), false);
-    else if (m_sortByPage)
+        key += LocatorPart(locator.Page2(), false);
+    else if (m_settings.sortByPage)
         key += u'0';
-    key = ProcessSortCodes(key, m_ignoreTextInParens, status);
+    key = ProcessSortCodes(key, m_settings.ignoreTextInParens, status);
     return RemoveHiddenTextCodes(key).left(MaxStoredKeySize);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/Locators.h"
+#include "text/SortSettings.h"
 
 #include <QString>
 
@@ -15,21 +16,18 @@ enum CodeStatus : int {
 
 // Builds sort keys and page keys, and strips codes or code spans from formatted text.
 // Every ordering rule is folded into the key text, so that a plain case-insensitive
-// comparison of keys by the database yields the order of the index.
+// comparison of keys by the database yields the order of the index: a transformed value
+// goes into the text as hidden text (kept in the key) and the text as written as ignored
+// text (left out of the key, still printed).
 class Sorting
 {
 public:
+    static constexpr int MaxStoredKeySize = 255;
+
     Sorting();
 
-    // The sorting settings of the open index.
-    int SortMethod() const { return m_sortMethod; }
-    void SetSortMethod(int method) { m_sortMethod = method; }
-    bool SortByPage() const { return m_sortByPage; }
-    void SetSortByPage(bool on) { m_sortByPage = on; }
-    int SortByPageLevel() const { return m_sortByPageLevel; }
-    void SetSortByPageLevel(int level) { m_sortByPageLevel = level; }
-    bool IgnoreTextInParens() const { return m_ignoreTextInParens; }
-    void SetIgnoreTextInParens(bool on) { m_ignoreTextInParens = on; }
+    const SortSettings &Settings() const { return m_settings; }
+    void SetSettings(const SortSettings &settings);
 
     // Number of subheading levels (0 to 3) that take part in the key; sets the key sizes.
     int SubheadingLevels() const { return m_subheadingLevels; }
@@ -44,14 +42,27 @@ public:
         const QString &sub3, const QString &page);
     QString MakePageKey(const QString &page);
     QString SortHeadingField(const QString &text, int level) const;
+    // As SortHeadingField, without the ignored leading words.
+    QString SortPageField(const QString &text) const;
 
-    // Drops the first parenthesised part when asked, then every ignored span with its text.
+    // The steps of key building, each usable on its own.
+    QString HandleTranslations(const QString &text) const;
+    QString IgnoreLeadingWords(const QString &text, int level) const;
     static QString ProcessSortCodes(const QString &text, bool ignoreParens, CodeStatus &status);
-    // Applies the character rules of the sort method.
     QString Sort(const QString &text) const;
-    // Every run of digits N becomes "/y1" N "/y0" "/z1" N-with-five-digits "/z0".
+    static QString ParseForNumbers(const QString &text);
+    static QString FormatNumber(const QString &number);
+    static QString HandleNameSorting(const QString &text);
+    QString ParseForDates(const QString &text, bool pageMode) const;
     static QString ParseLocatorForIntegers(const QString &text);
+    QString ParseLocatorForFormatting(const QString &text) const;
+    static QString ParseForRoman(const QString &text);
+    static QString ParseForRomanPage(const QString &text);
+    static QString RomanToArabic(const QString &text);
 
+    static bool IsInteger(const QString &text);
+    static bool IsIntegerdigit(QChar c) { return c >= u'0' && c <= u'9'; }
+    static bool IsNumberDigit(QChar c) { return IsIntegerdigit(c) || c == u'.'; }
     static bool IsCrossReference(const QString &page);
 
     // Deletes every on- and off-code of the letters "biuspc" and every "/f0", "/f1", "/f2";
@@ -68,15 +79,13 @@ public:
     // The printed text without any formatting.
     static QString RemoveAllCodes(const QString &text);
 
-    static constexpr int MaxStoredKeySize = 255;
-
 private:
-    QString ProcessLocatorPart(const QString &part, bool withDates) const;
+    QString HeadingKey(const QString &text, int level, bool ignoreLeadingWords) const;
+    QString LocatorPart(const QString &part, bool withDates) const;
+    QString IntegerStep(const QString &text) const;
 
-    int m_sortMethod = 0;
-    bool m_sortByPage = false;
-    int m_sortByPageLevel = 1;
-    bool m_ignoreTextInParens = false;
+    SortSettings m_settings;
+    QStringList m_breakItems;
     int m_subheadingLevels = 0;
     int m_maxKeySize = MaxStoredKeySize;
     int m_halfMaxKeySize = 0;

@@ -15,16 +15,10 @@
 #include <csignal>
 #include <functional>
 #include <optional>
-#include <ostream>
 
 #include <sys/resource.h>
 
 using namespace tav;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
