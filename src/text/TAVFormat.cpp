@@ -101,31 +101,29 @@ void TAVFormat::SetTAVText(const QString &text)
         return;
     }
 
-    QString pending;
-    auto flushPending = [this, &pending] {
-        if (!pending.isEmpty()) {
-            m_elements.append(TextElement(pending));
-            pending.clear();
-        }
+    m_elements.reserve(text.count(u'/') * 2 + 2);
+    // The pending text is always the stretch from pendingStart to rest of the input.
+    qsizetype pendingStart = 0;
+    qsizetype rest = 0;
+    auto flushPending = [&] {
+        if (rest > pendingStart)
+            m_elements.append(TextElement(text.mid(pendingStart, rest - pendingStart)));
+        pendingStart = rest;
     };
 
-    const QStringView view(text);
-    qsizetype rest = 0;
     while (size - rest > 2) {
         const qsizetype slash = text.indexOf(u'/', rest);
         if (slash < 0) {
-            pending += view.mid(rest);
             rest = size;
             break;
         }
-        pending += view.mid(rest, slash - rest);
-        if (TextSubs::IsTAVCode(view.mid(slash, CodeLength))) {
+        rest = slash;
+        if (TextSubs::IsTAVCode(QStringView(text).mid(slash, CodeLength))) {
             flushPending();
             m_elements.append(
                 CodeElement(text[slash + 1], qint16(text[slash + 2].unicode() - u'0')));
-            rest = slash + CodeLength;
+            rest = pendingStart = slash + CodeLength;
         } else {
-            pending += u'/';
             rest = slash + 1;
         }
     }
@@ -138,9 +136,19 @@ void TAVFormat::SetTAVText(const QString &text)
 
 QString TAVFormat::TAVText()
 {
-    const bool hasCodes = std::any_of(
-        m_elements.cbegin(), m_elements.cend(), [](const FormatElement &e) { return e.IsCode(); });
-    if (hasCodes) {
+    // The passes only remove codes or close letters already there, so the letters present now
+    // are all each pass needs to look at.
+    QVarLengthArray<bool, 128> present(128, false);
+    for (const FormatElement &e : std::as_const(m_elements)) {
+        if (e.IsCode())
+            present[e.Letter.unicode()] = true; // parsed codes have ASCII letters
+    }
+    m_letters.clear();
+    for (const char16_t letter : CodeLetters) {
+        if (present[letter])
+            m_letters.append(letter);
+    }
+    if (!m_letters.isEmpty()) {
         CloseOpenCodes();
         DropStrayLeadingOffCodes();
         TrimDanglingCodes();
@@ -151,6 +159,7 @@ QString TAVFormat::TAVText()
     }
 
     QString out;
+    out.reserve(m_elements.size() * 8);
     for (const FormatElement &e : std::as_const(m_elements)) {
         if (e.IsCode())
             AppendCode(out, e);
@@ -260,10 +269,10 @@ QString TAVFormat::SplitAtOffsetFromEnd(qsizetype offset) const
 // or goes when nothing follows.
 void TAVFormat::CloseOpenCodes()
 {
-    for (const char16_t letter : CodeLetters) {
+    for (const char16_t letter : m_letters) {
         qsizetype lastOn = -1;
         for (qsizetype i = m_elements.size() - 1; i >= 0; --i) {
-            if (m_elements[i].IsCodeOf(letter) && m_elements[i].IsOnCode()) {
+            if (m_elements.at(i).IsCodeOf(letter) && m_elements.at(i).IsOnCode()) {
                 lastOn = i;
                 break;
             }
@@ -288,10 +297,10 @@ void TAVFormat::CloseOpenCodes()
 // (only the first such one).
 void TAVFormat::DropStrayLeadingOffCodes()
 {
-    for (const char16_t letter : CodeLetters) {
+    for (const char16_t letter : m_letters) {
         for (qsizetype i = 0; i < m_elements.size(); ++i) {
-            if (m_elements[i].IsCodeOf(letter)) {
-                if (m_elements[i].IsOffCode())
+            if (m_elements.at(i).IsCodeOf(letter)) {
+                if (m_elements.at(i).IsOffCode())
                     m_elements.removeAt(i);
                 break;
             }
@@ -313,12 +322,12 @@ void TAVFormat::TrimDanglingCodes()
 // the way they always have.
 void TAVFormat::DropRepeatedOffCodes()
 {
-    QList<bool> dropped(m_elements.size(), false);
+    DropMarks dropped;
     bool seen = false;
-    for (const char16_t letter : CodeLetters) {
+    for (const char16_t letter : m_letters) {
         int counter = 0;
         for (qsizetype i = 0; i < m_elements.size(); ++i) {
-            const FormatElement &e = m_elements[i];
+            const FormatElement &e = m_elements.at(i);
             if (!e.IsCodeOf(letter))
                 continue;
             if (e.IsOnCode()) {
@@ -326,7 +335,8 @@ void TAVFormat::DropRepeatedOffCodes()
                     counter = 0;
                 seen = true;
             } else if (seen) {
-                dropped[i] = counter != 0;
+                if (counter != 0)
+                    dropped.Mark(i, m_elements.size());
                 counter = 1;
             }
         }
@@ -338,19 +348,20 @@ void TAVFormat::DropRepeatedOffCodes()
 // on-code of its letter survives. The flag carries over between letters here too.
 void TAVFormat::DropRepeatedOnCodes()
 {
-    QList<bool> dropped(m_elements.size(), false);
+    DropMarks dropped;
     bool seen = false;
-    for (const char16_t letter : CodeLetters) {
+    for (const char16_t letter : m_letters) {
         int counter = 0;
         for (qsizetype i = m_elements.size() - 1; i >= 0; --i) {
-            const FormatElement &e = m_elements[i];
+            const FormatElement &e = m_elements.at(i);
             if (!e.IsCodeOf(letter))
                 continue;
             if (e.IsOffCode()) {
                 seen = true;
                 counter = 0;
             } else if (seen) {
-                dropped[i] = counter != 0;
+                if (counter != 0)
+                    dropped.Mark(i, m_elements.size());
                 counter = 1;
             }
         }
@@ -364,19 +375,20 @@ void TAVFormat::DropRepeatedOnCodes()
 // that same state without the rescan.
 void TAVFormat::DropEmptySpans()
 {
-    QList<bool> dropped(m_elements.size(), false);
-    for (const char16_t letter : CodeLetters) {
-        QList<qsizetype> openSinceLastRun;
+    DropMarks dropped;
+    for (const char16_t letter : m_letters) {
+        QVarLengthArray<qsizetype, 16> openSinceLastRun;
         for (qsizetype i = 0; i < m_elements.size(); ++i) {
-            const FormatElement &e = m_elements[i];
+            const FormatElement &e = m_elements.at(i);
             if (!e.IsCode()) {
                 openSinceLastRun.clear();
             } else if (e.Letter == letter) {
                 if (e.IsOnCode()) {
                     openSinceLastRun.append(i);
                 } else if (!openSinceLastRun.isEmpty()) {
-                    dropped[openSinceLastRun.takeLast()] = true;
-                    dropped[i] = true;
+                    dropped.Mark(openSinceLastRun.back(), m_elements.size());
+                    openSinceLastRun.pop_back();
+                    dropped.Mark(i, m_elements.size());
                 }
             }
         }
@@ -385,11 +397,13 @@ void TAVFormat::DropEmptySpans()
 }
 
 // Deleting in one sweep keeps the passes linear on long texts with many codes.
-void TAVFormat::RemoveDropped(const QList<bool> &dropped)
+void TAVFormat::RemoveDropped(const DropMarks &dropped)
 {
+    if (dropped.marks.empty())
+        return;
     qsizetype kept = 0;
     for (qsizetype i = 0; i < m_elements.size(); ++i) {
-        if (dropped[i])
+        if (dropped.marks[std::size_t(i)])
             continue;
         if (kept != i)
             m_elements[kept] = std::move(m_elements[i]);
@@ -410,7 +424,8 @@ void TAVFormat::OrderAdjacentCodes()
         while (it != m_elements.end()) {
             it = std::find_if(it, m_elements.end(), isKind);
             const auto runEnd = std::find_if_not(it, m_elements.end(), isKind);
-            std::stable_sort(it, runEnd, before);
+            if (!std::is_sorted(it, runEnd, before))
+                std::stable_sort(it, runEnd, before);
             it = runEnd;
         }
     };

@@ -3,6 +3,9 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
+
+#include <vector>
 
 namespace tav {
 
@@ -50,9 +53,21 @@ private:
     void DropRepeatedOnCodes();
     void DropEmptySpans();
     void OrderAdjacentCodes();
-    void RemoveDropped(const QList<bool> &dropped);
+    // Elements a pass deletes, removed in one sweep at its end; no allocation when none is.
+    struct DropMarks
+    {
+        std::vector<bool> marks;
+        void Mark(qsizetype i, qsizetype size)
+        {
+            marks.resize(std::size_t(size));
+            marks[std::size_t(i)] = true;
+        }
+    };
+    void RemoveDropped(const DropMarks &dropped);
 
     QList<FormatElement> m_elements;
+    // The code letters present, in the order the passes take them ("biupscfyz").
+    QVarLengthArray<char16_t, 9> m_letters;
 };
 
 } // namespace tav
