@@ -57,36 +57,41 @@ int CliApplication::Run(
                 .arg(arguments.first(), ProgramName));
         return UsageError;
     }
+    return RunCommand(*command, arguments.mid(1), out, errors, errorsOnTerminal);
+}
 
+int CliApplication::RunCommand(const CliCommand &command, const QStringList &arguments,
+    QTextStream &out, std::FILE *errors, bool errorsOnTerminal)
+{
     QCommandLineParser parser;
     // "-yes" and "--yes" mean the same; no option of this tool is a single letter.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(command->options);
+    parser.addOptions(command.options);
     parser.addOptions(CommonOptions());
     // The parser skips its first argument as the program's name.
-    if (!parser.parse(QStringList { ProgramName } + arguments.mid(1))) {
-        WriteErrorLine(errors, command->name + QStringLiteral(": ") + parser.errorText());
+    if (!parser.parse(QStringList { ProgramName } + arguments)) {
+        WriteErrorLine(errors, command.name + QStringLiteral(": ") + parser.errorText());
         return UsageError;
     }
     if (parser.isSet(HelpOption)) {
-        out << QStringLiteral("Usage: ") << Usage(*command) << u'\n';
+        out << QStringLiteral("Usage: ") << Usage(command) << u'\n';
         return Success;
     }
     const qsizetype given = parser.positionalArguments().size();
-    if (given != command->positionals.size()) {
+    if (given != command.positionals.size()) {
         WriteErrorLine(errors,
             QStringLiteral("%1: expected %2 argument(s), got %3; usage: %4")
-                .arg(command->name)
-                .arg(command->positionals.size())
+                .arg(command.name)
+                .arg(command.positionals.size())
                 .arg(given)
-                .arg(Usage(*command)));
+                .arg(Usage(command)));
         return UsageError;
     }
 
     CliInteraction ui(parser.isSet(YesOption), errors, errorsOnTerminal);
     CommandContext context(parser, ui, out);
     try {
-        command->run(context);
+        command.run(context);
         return Success;
     } catch (const CliError &error) {
         WriteErrorLine(errors, error.Message());
@@ -95,6 +100,8 @@ int CliApplication::Run(
     } catch (const SqlError &error) {
         WriteErrorLine(errors,
             QStringLiteral("%1 - Code: %2").arg(QString::fromUtf8(error.what())).arg(error.Code()));
+    } catch (const std::exception &error) {
+        WriteErrorLine(errors, QString::fromUtf8(error.what()));
     }
     return Failure;
 }

@@ -29,6 +29,8 @@ public:
 
 private:
     const CliCommand *Find(const QString &name) const;
+    static int RunCommand(const CliCommand &command, const QStringList &arguments, QTextStream &out,
+        std::FILE *errors, bool errorsOnTerminal);
     static QString Usage(const CliCommand &command);
     static void WriteErrorLine(std::FILE *errors, const QString &message);
 
