@@ -1,6 +1,6 @@
 #include "storage/AcronymData.h"
 
-#include "storage/SqlError.h"
+#include "storage/AppError.h"
 
 namespace tav {
 
@@ -8,18 +8,20 @@ const QString AcronymData::TableName = QStringLiteral("Acronyms_60");
 
 AcronymData::AcronymData()
     : ListTable(Layout {
-        QStringLiteral("AcronymData"),
-        TableName,
-        QStringLiteral("Acronym"),
-        QStringLiteral("Expansion"),
-        MaxAcronymLength,
-        false,
-        true,
-        QStringLiteral(" acronyms were imported."),
-        QStringLiteral("Errors occured during importing of the acronyms. Please check the "
-                       "acronyms for accuracy."),
-        QStringLiteral("The following acronyms are duplicates and will be deleted. Click OK to "
-                       "delete them. Click Cancel to edit your acronyms."),
+        .source = QStringLiteral("AcronymData"),
+        .table = TableName,
+        .keyField = QStringLiteral("Acronym"),
+        .valueField = QStringLiteral("Expansion"),
+        .keyLength = MaxAcronymLength,
+        .caseSensitiveKeys = false,
+        .lowerCaseEditedKeys = true,
+        .importedNotice = QStringLiteral(" acronyms were imported."),
+        .importErrorsNotice
+        = QStringLiteral("Errors occured during importing of the acronyms. Please check the "
+                         "acronyms for accuracy."),
+        .duplicatesQuestion
+        = QStringLiteral("The following acronyms are duplicates and will be deleted. Click OK to "
+                         "delete them. Click Cancel to edit your acronyms."),
     })
 {
 }
@@ -27,14 +29,14 @@ AcronymData::AcronymData()
 QString AcronymData::LookupExpansion(const QString &acronym) const
 {
     // The toolbar's button for adding an acronym is never an acronym itself.
-    if (acronym.compare(QStringLiteral("<new acronym>"), Qt::CaseInsensitive) == 0 || !IsOpen())
+    if (acronym.compare(QStringLiteral("<new acronym>"), Qt::CaseInsensitive) == 0)
         return {};
     try {
         for (const Row &row : ReadRows(SortMode())) {
             if (row.key == acronym)
                 return row.value;
         }
-    } catch (const SqlError &) {
+    } catch (const AppError &) {
         // A table that cannot be read has no expansion to offer.
     }
     return {};

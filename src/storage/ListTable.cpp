@@ -192,14 +192,17 @@ void ListTable::OpenDynaset()
 
 QList<ListTable::Row> ListTable::ReadRows(int sortMode) const
 {
-    Statement query = Db().Prepare(
-        QStringLiteral("SELECT \"Record\", %1, %2 FROM %3 ORDER BY %4")
-            .arg(Database::QuoteName(m_layout.keyField), Database::QuoteName(m_layout.valueField),
-                Database::QuoteName(m_layout.table), OrderBy(sortMode)));
-    QList<Row> rows;
-    while (query.Step())
-        rows.append({ static_cast<qint32>(query.Int64(0)), query.Text(1), query.Text(2) });
-    return rows;
+    return Trap(Errors::ReadFailed, [&] {
+        Statement query
+            = Db().Prepare(QStringLiteral("SELECT \"Record\", %1, %2 FROM %3 ORDER BY %4")
+                               .arg(Database::QuoteName(m_layout.keyField),
+                                   Database::QuoteName(m_layout.valueField),
+                                   Database::QuoteName(m_layout.table), OrderBy(sortMode)));
+        QList<Row> rows;
+        while (query.Step())
+            rows.append({ static_cast<qint32>(query.Int64(0)), query.Text(1), query.Text(2) });
+        return rows;
+    });
 }
 
 // ---------------------------------------------------------------- cursor
@@ -561,7 +564,7 @@ bool ListTable::Export(const QString &path) const
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
         return file.commit();
-    } catch (const SqlError &) {
+    } catch (const AppError &) {
         return false;
     }
 }
@@ -588,7 +591,7 @@ QList<ListTable::Row> ListTable::Duplicates() const
 
 bool ListTable::RemoveDuplicates(Interaction &ui)
 {
-    const QList<Row> duplicates = Trap(Errors::ReadFailed, [&] { return Duplicates(); });
+    const QList<Row> duplicates = Duplicates();
     if (duplicates.isEmpty())
         return true;
     QString text = m_layout.duplicatesQuestion + QStringLiteral("\r\n\r\n");

@@ -64,8 +64,9 @@ public:
     int RecordCount() const { return m_cursor.Count(); }
     qint32 Record() const;
     bool FindRecord(qint32 record);
+    // Delete (of the current row), Clear (of every row) and the transaction calls raise
+    // 1003 when the engine refuses.
     void Delete();
-    // Deletes every row.
     void Clear();
     void StartTransaction();
     void EndTransaction();
@@ -134,7 +135,7 @@ protected:
     bool FindByKey(const QString &comparison, const QString &value);
     // Deletes every row whose key or value is empty.
     void DeleteIncomplete();
-    // Every row of the table in the given order.
+    // Every row of the table in the given order; raises 1005 when it cannot be read.
     QList<Row> ReadRows(int sortMode) const;
 
 private:

@@ -1,27 +1,25 @@
 #include "storage/TranslationData.h"
 
-#include "storage/AppError.h"
-#include "storage/Errors.h"
-#include "storage/SqlError.h"
-
 namespace tav {
 
 const QString TranslationData::TableName = QStringLiteral("Translations_60");
 
 TranslationData::TranslationData()
     : ListTable(Layout {
-        QStringLiteral("TranslationData"),
-        TableName,
-        QStringLiteral("Text"),
-        QStringLiteral("Translation"),
-        MaxValueLength,
-        true,
-        false,
-        QStringLiteral(" translations were imported."),
-        QStringLiteral("Errors occured during importing of the translations. Please check the "
-                       "translations for accuracy."),
-        QStringLiteral("The following translations are duplicates and will be deleted. Click "
-                       "OK to delete them. Click Cancel to edit your translations."),
+        .source = QStringLiteral("TranslationData"),
+        .table = TableName,
+        .keyField = QStringLiteral("Text"),
+        .valueField = QStringLiteral("Translation"),
+        .keyLength = MaxValueLength,
+        .caseSensitiveKeys = true,
+        .lowerCaseEditedKeys = false,
+        .importedNotice = QStringLiteral(" translations were imported."),
+        .importErrorsNotice
+        = QStringLiteral("Errors occured during importing of the translations. Please check the "
+                         "translations for accuracy."),
+        .duplicatesQuestion
+        = QStringLiteral("The following translations are duplicates and will be deleted. Click "
+                         "OK to delete them. Click Cancel to edit your translations."),
     })
 {
 }
@@ -29,12 +27,8 @@ TranslationData::TranslationData()
 QList<tav::Translation> TranslationData::TranslationList() const
 {
     QList<tav::Translation> list;
-    try {
-        for (const Row &row : ReadRows(RecordOrder))
-            list.append({ row.key, row.value });
-    } catch (const SqlError &error) {
-        throw AppError(Errors::ReadFailed, QStringLiteral("TranslationData"), error.Code());
-    }
+    for (const Row &row : ReadRows(RecordOrder))
+        list.append({ row.key, row.value });
     return list;
 }
 
