@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 namespace tav {
@@ -21,7 +22,8 @@ public:
     void ReadBool(const QString &section, const QString &key, bool &value, bool defaultValue);
     // Values outside minimum..maximum are as unreadable as text.
     void ReadInt(const QString &section, const QString &key, int &value, int defaultValue,
-        int minimum, int maximum);
+        int minimum = std::numeric_limits<int>::min(),
+        int maximum = std::numeric_limits<int>::max());
     // Written in the single-precision form; a value that is not a finite number reads as the
     // default.
     void ReadSingle(const QString &section, const QString &key, float &value, float defaultValue);

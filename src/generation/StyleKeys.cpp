@@ -507,6 +507,15 @@ const std::vector<StyleKey> &StyleKeys::Current()
     return keys;
 }
 
+const StyleKey *StyleKeys::Find(const QString &section, const QString &key)
+{
+    for (const StyleKey &candidate : Current()) {
+        if (candidate.Section() == section && candidate.Key() == key)
+            return &candidate;
+    }
+    return nullptr;
+}
+
 QString StyleKeys::LevelWord(int level)
 {
     return level >= 0 && level < IndexStyle::LevelCount ? LevelWords[size_t(level)] : QString();

@@ -13,6 +13,8 @@ class StyleKeys
 {
 public:
     static const std::vector<StyleKey> &Current();
+    // The key of the current set with that section and key (exact spelling), or null.
+    static const StyleKey *Find(const QString &section, const QString &key);
 
     // The level words of the keys: "Separator", "Main", "Sub1", "Sub2", "Sub3".
     static QString LevelWord(int level);
