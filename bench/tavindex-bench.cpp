@@ -218,6 +218,44 @@ void BenchmarkSize(int count)
         MiB(ProcessMemory::PeakResidentKiB()));
 }
 
+// Sort and page keys of generated records, with no option and with every option on.
+void KeyBuilding(int count)
+{
+    IndexGenerator generator;
+    std::vector<GeneratedRecord> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i)
+        records.push_back(generator.Next());
+
+    tav::SortSettings everything = tav::SortSettings::ForMethod(tav::SortSettings::WordByWordCms);
+    everything.arabic = everything.roman = everything.dates = everything.nameIndex = true;
+    for (int i = 0; i < 25; ++i)
+        everything.ignoreWords.append(QStringLiteral("word%1").arg(i));
+    everything.ignoreWords.append({ QStringLiteral("the"), QStringLiteral("of") });
+    for (int i = 0; i < 50; ++i)
+        everything.translations.append(
+            { QStringLiteral("Abbr%1").arg(i), QStringLiteral("Long %1").arg(i) });
+    const std::pair<QString, tav::SortSettings> setups[] = {
+        { QStringLiteral("method 4, no option"),
+            tav::SortSettings::ForMethod(tav::SortSettings::WordByWordCms) },
+        { QStringLiteral("every option on"), everything },
+    };
+    Print(QStringLiteral("Key building, %1 records, two levels").arg(count));
+    for (const auto &[label, settings] : setups) {
+        tav::Sorting sorting;
+        sorting.SetSettings(settings);
+        qint64 characters = 0;
+        const Clock::time_point start = Clock::now();
+        for (const GeneratedRecord &r : records) {
+            characters += sorting.MakeSortKey(r.main, r.sub1, r.sub2, r.sub3, r.page).size();
+            characters += sorting.MakePageKey(r.page).size();
+        }
+        Figure(QStringLiteral("MakeSortKey + MakePageKey, ") + label,
+            Rate(count, SecondsSince(start))
+                + QStringLiteral(", %1 key characters").arg(characters));
+    }
+}
+
 std::optional<QList<int>> ParseSizes(const QString &text)
 {
     QList<int> sizes;
@@ -251,6 +289,7 @@ int main(int argc, char *argv[])
         }
         sizes = *chosen;
     }
+    KeyBuilding(200000);
     for (const int size : sizes)
         BenchmarkSize(size);
     return 0;

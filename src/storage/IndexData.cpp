@@ -497,8 +497,8 @@ const IndexData::Row *IndexData::CurrentRow() const
         row.selected = read.Int64(5) != 0;
         row.marked = read.Int64(6) != 0;
         row.deleted = read.Int64(7) != 0;
-        row.created = ParseDate(read.Text(8));
-        row.edited = ParseDate(read.Text(9));
+        row.created = read.Text(8);
+        row.edited = read.Text(9);
         row.owner = read.Text(10);
         row.editor = read.Text(11);
     }
@@ -569,13 +569,13 @@ bool IndexData::Deleted() const
 QDateTime IndexData::Created() const
 {
     const Row *row = CurrentRow();
-    return row ? row->created : QDateTime();
+    return row ? ParseDate(row->created) : QDateTime();
 }
 
 QDateTime IndexData::Edited() const
 {
     const Row *row = CurrentRow();
-    return row ? row->edited : QDateTime();
+    return row ? ParseDate(row->edited) : QDateTime();
 }
 
 QString IndexData::Owner() const

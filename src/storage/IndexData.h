@@ -216,7 +216,7 @@ private:
         qint32 record = 0;
         QString entry, page, sortKey, pageKey;
         bool selected = false, marked = false, deleted = false;
-        QDateTime created, edited;
+        QString created, edited; // parsed only when asked for: most reads never look
         QString owner, editor;
     };
     // What the cursor presents: a table, criteria and an order.

@@ -4,9 +4,10 @@
 #include "text/TextSubs.h"
 
 #include <QDate>
+#include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace tav {
 
@@ -18,6 +19,13 @@ const QString HiddenOff = QStringLiteral("/z0");
 const QString IgnoredOn = QStringLiteral("/y1");
 const QString IgnoredOff = QStringLiteral("/y0");
 constexpr qsizetype CodeLength = 3;
+
+// Most text holds no code at all; a scan for the slash is far cheaper than looking for
+// each code in turn.
+bool HasCode(const QString &text)
+{
+    return text.contains(u'/');
+}
 
 bool IsFormatLetter(QChar c)
 {
@@ -38,6 +46,8 @@ bool IsFormatLetter(QChar c)
 
 QString Sorting::RemoveFormatCodes(const QString &text)
 {
+    if (!HasCode(text))
+        return text;
     QString result;
     result.reserve(text.size());
     const qsizetype n = text.size();
@@ -60,6 +70,8 @@ QString Sorting::RemoveFormatCodes(const QString &text)
 QString Sorting::RemoveHiddenText(const QString &text, CodeStatus &status)
 {
     status = CodeStatusOk;
+    if (!HasCode(text))
+        return text;
     QString result = text;
     for (;;) {
         const qsizetype on = result.indexOf(HiddenOn);
@@ -80,6 +92,8 @@ QString Sorting::RemoveHiddenText(const QString &text, CodeStatus &status)
 QString Sorting::RemoveIgnoredTextCodes(const QString &text, CodeStatus &status)
 {
     status = CodeStatusOk;
+    if (!HasCode(text))
+        return text;
     QString result = text;
     for (;;) {
         const qsizetype on = result.indexOf(IgnoredOn);
@@ -98,6 +112,8 @@ QString Sorting::RemoveIgnoredTextCodes(const QString &text, CodeStatus &status)
 
 QString Sorting::RemoveHiddenTextCodes(const QString &text)
 {
+    if (!HasCode(text))
+        return text;
     QString result = text;
     for (;;) {
         const qsizetype on = result.indexOf(HiddenOn);
@@ -140,6 +156,12 @@ void Sorting::SetSettings(const SortSettings &settings)
     // Only five break items are ever looked for.
     m_breakItems = settings.lists.breaks.isEmpty() ? QStringList()
                                                    : settings.lists.breaks.split(u'_').mid(0, 5);
+    m_ignoredChars = CharacterSet(settings.lists.ignored);
+    m_spaceChars = CharacterSet(settings.lists.spaceChars);
+    m_symbols = CharacterSet(settings.lists.symbols);
+    m_ignoreWords.clear();
+    for (const QString &word : settings.ignoreWords)
+        m_ignoreWords.insert(word.toLower());
 }
 
 void Sorting::SetSubheadingLevels(int levels)
@@ -233,7 +255,8 @@ QString Sorting::HandleTranslations(const QString &text) const
     QString result = text;
     for (const Translation &row : m_settings.translations) {
         // An empty text would match between every pair of characters.
-        if (!row.text.isEmpty())
+        // The look-up first: a replace prepares a matcher even when nothing matches.
+        if (!row.text.isEmpty() && result.contains(row.text))
             result.replace(row.text, row.translation, Qt::CaseSensitive);
     }
     return result;
@@ -251,7 +274,7 @@ QString Sorting::IgnoreLeadingWords(const QString &text, int level) const
         if (space < 0)
             break;
         const QString word = rest.left(space);
-        if (!m_settings.ignoreWords.contains(word.toLower(), Qt::CaseInsensitive))
+        if (!m_ignoreWords.contains(word.toLower()))
             break;
         prefix += IgnoredOn + word + u' ' + IgnoredOff;
         rest = rest.mid(space + 1);
@@ -269,6 +292,8 @@ QString Sorting::ProcessSortCodes(const QString &text, bool ignoreParens, CodeSt
         if (open >= 0 && close > open)
             result.remove(open, close - open + 1);
     }
+    if (!HasCode(result))
+        return result;
     for (;;) {
         const qsizetype on = result.indexOf(IgnoredOn);
         if (on < 0)
@@ -287,9 +312,9 @@ namespace {
 
 // Rewrites text from position start (0-based) on, leaving hidden spans ("/z1" ... "/z0")
 // as they are: at each other position, step either consumes characters and appends what
-// replaces them, or returns 0 to copy one character. Returns the number of replacements.
-QString RewriteOutsideHidden(const QString &text, qsizetype start,
-    const std::function<qsizetype(qsizetype, QString &)> &step)
+// replaces them, or returns 0 to copy one character.
+template <typename Step>
+QString RewriteOutsideHidden(const QString &text, qsizetype start, Step step)
 {
     QString result = text.left(start);
     result.reserve(text.size());
@@ -335,7 +360,7 @@ QString Sorting::Sort(const QString &text) const
     const SortCharacterLists &lists = m_settings.lists;
 
     qsizetype start = 0;
-    if (m_settings.sortFirstLetter && lists.symbols.contains(text[0]) && !text.startsWith(HiddenOn)
+    if (m_settings.sortFirstLetter && m_symbols.Contains(text[0]) && !text.startsWith(HiddenOn)
         && !(text[0] == u';' && m_settings.initialCapsInAnyLevel))
         start = 1;
 
@@ -358,24 +383,33 @@ QString Sorting::Sort(const QString &text) const
     }
     if (!lists.spaceChars.isEmpty()) {
         result = RewriteOutsideHidden(result, start, [&](qsizetype i, QString &out) -> qsizetype {
-            if (!lists.spaceChars.contains(result[i]))
+            if (!m_spaceChars.Contains(result[i]))
                 return 0;
             out += u' ';
             return 1;
         });
     }
-    result.replace(QStringLiteral("  "), QStringLiteral(" "));
+    if (result.contains(u"  "))
+        result.replace(QStringLiteral("  "), QStringLiteral(" "));
     if (!lists.ignored.isEmpty()) {
         result = RewriteOutsideHidden(result, start, [&](qsizetype i, QString &) -> qsizetype {
-            return lists.ignored.contains(result[i]) ? 1 : 0;
+            return m_ignoredChars.Contains(result[i]) ? 1 : 0;
         });
     }
     if (m_settings.method == SortSettings::LetterByLetterIso
         || m_settings.method == SortSettings::WordByWordIso)
         result.replace(u'&', u'!');
     result = CollapseSpaces(result);
-    for (int item = 5; item >= 1; --item)
-        result.replace(u'~' + QString::number(item) + u'~', u' ' + QString::number(item));
+    if (result.contains(u'~')) {
+        static const QString markers[] = { QStringLiteral("~5~"), QStringLiteral("~4~"),
+            QStringLiteral("~3~"), QStringLiteral("~2~"), QStringLiteral("~1~") };
+        static const QString ranks[] = { QStringLiteral(" 5"), QStringLiteral(" 4"),
+            QStringLiteral(" 3"), QStringLiteral(" 2"), QStringLiteral(" 1") };
+        for (int i = 0; i < 5; ++i) {
+            if (result.contains(markers[i]))
+                result.replace(markers[i], ranks[i]);
+        }
+    }
     return result;
 }
 
@@ -415,9 +449,11 @@ QString HiddenValue(const QString &written, const QString &value)
 
 // Replaces each maximal run of the characters accepted by inRun with what makeKey gives,
 // copying codes and sort spans unchanged.
-QString ReplaceRuns(const QString &text, const std::function<bool(QChar)> &inRun,
-    const std::function<QString(const QString &)> &makeKey)
+template <typename InRun, typename MakeKey>
+QString ReplaceRuns(const QString &text, InRun inRun, MakeKey makeKey)
 {
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return Sorting::IsIntegerdigit(c); }))
+        return text;
     QString result;
     result.reserve(text.size() + 32);
     qsizetype i = 0;
@@ -540,6 +576,20 @@ struct DateToken
 };
 
 enum DateFlag { YearFlag = 1, MonthFlag = 2, DayFlag = 4 };
+
+// The current year, looked up at most once a minute: asking for the local date reads the
+// time-zone files, which would dominate building a million keys.
+int CurrentYear()
+{
+    static qint64 checkedAt = 0;
+    static int year = 0;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now - checkedAt >= 60) {
+        checkedAt = now;
+        year = QDate::currentDate().year();
+    }
+    return year;
+}
 constexpr int MaxDateTokens = 400;
 
 const QStringList &MonthNames()
@@ -564,12 +614,27 @@ int SmallNumber(const QString &token, int max)
     return 0;
 }
 
+// Every date holds a digit or a month name, whose first three letters suffice: texts
+// without either are passed by before they are cut into tokens.
+bool MayHoldDate(const QString &text)
+{
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return Sorting::IsIntegerdigit(c); }))
+        return true;
+    for (const QString &month : MonthNames()) {
+        if (text.contains(QStringView(month).left(3), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString Sorting::ParseForDates(const QString &text, bool pageMode) const
 {
+    if (!MayHoldDate(text))
+        return text;
     const QString separators = pageMode ? QStringLiteral("./ '") : QStringLiteral(" -/,.");
-    const int thisYear = QDate::currentDate().year();
+    const int thisYear = CurrentYear();
     const QString currentCentury = QString::number(thisYear).left(2);
     const QString defaultYear = QString::number(
         m_settings.assumeCurrentCentury || m_settings.defaultYear == 0 ? thisYear
@@ -717,6 +782,8 @@ QString Sorting::IntegerStep(const QString &text) const
 
 QString Sorting::LocatorPart(const QString &part, bool withDates) const
 {
+    if (part.isEmpty())
+        return part;
     CodeStatus status = CodeStatusOk;
     const QString dated = withDates ? ParseForDates(part, true) : part;
     return ProcessSortCodes(IntegerStep(dated), m_settings.ignoreTextInParens, status);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "text/CharacterSet.h"
 #include "text/Locators.h"
 #include "text/SortSettings.h"
 
+#include <QSet>
 #include <QString>
 
 namespace tav {
@@ -86,6 +88,10 @@ private:
 
     SortSettings m_settings;
     QStringList m_breakItems;
+    CharacterSet m_ignoredChars;
+    CharacterSet m_spaceChars;
+    CharacterSet m_symbols;
+    QSet<QString> m_ignoreWords; // lower-cased
     int m_subheadingLevels = 0;
     int m_maxKeySize = MaxStoredKeySize;
     int m_halfMaxKeySize = 0;
