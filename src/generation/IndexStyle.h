@@ -38,6 +38,7 @@ struct IndexStyle
     static constexpr int TranslationCount = 5;
     static constexpr int MacroSlots = 20;
     static constexpr int HeadingLevels = 4; // Main to Sub3
+    static constexpr int AutoEntryLevels = 3; // Main to Sub2
 
     IndexStyle();
 
@@ -199,7 +200,7 @@ struct IndexStyle
     bool ControlledVocabulary {};
     bool IgnoreCase {};
     bool SaveAutoComplete {};
-    std::array<bool, 3> AutoEntry {}; // Topic, Sub1, Sub2
+    std::array<bool, AutoEntryLevels> AutoEntry {};
     std::array<bool, HeadingLevels> RepeatFields {};
     bool RepeatPage {};
     QStringList Macros; // MacroSlots entries

@@ -456,7 +456,7 @@ void AddEntryAids(TableBuilder &b)
     b.Bool(u"Save Auto Complete"_s, Field(&IndexStyle::SaveAutoComplete), true);
 
     b.Section(u"AutoEntry"_s);
-    for (int level = 0; level < 3; ++level)
+    for (int level = 0; level < IndexStyle::AutoEntryLevels; ++level)
         b.Bool(EntryWords[size_t(level)], Element(&IndexStyle::AutoEntry, level), level == 2);
 
     b.Section(u"Repeat Fields"_s);
