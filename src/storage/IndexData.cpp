@@ -1130,34 +1130,52 @@ bool IndexData::ResortIndex(
     }
     IndexData records(sorting);
     records.SetDatabaseName(path);
-    records.SetTableName(IndexTableName);
-    records.SetSortMode(AsEntered);
-    records.OpenDynaset(ShortLived);
-    records.SetKeepCreatorEditor(true);
-
-    BusyScope busy(ui, QStringLiteral("Resorting..."), records.RecordCount());
     Database &db = *records.m_db;
-    int done = 0;
-    db.BeginTransaction();
-    try {
-        for (records.MoveFirst(); !records.EndOfFile(); records.MoveNext()) {
+    const QString table = Bracket(IndexTableName);
+    Statement count = db.Prepare(QStringLiteral("SELECT count(*) FROM ") + table);
+    const qint64 total = count.Step() ? count.Int64(0) : 0;
+
+    // The records are read a batch at a time in record order, then rewritten in one
+    // transaction per batch: the table never changes under an open query, and a cancelled
+    // or failed resort leaves each record with both keys old or both keys new.
+    Statement batch = db.Prepare(QStringLiteral("SELECT [Record],[Entry],[Page] FROM ") + table
+        + QStringLiteral(" WHERE [Record] > ? ORDER BY [Record] LIMIT ?"));
+    Statement update = db.Prepare(QStringLiteral("UPDATE ") + table
+        + QStringLiteral(" SET [Sort Key] = ?, [Page Key] = ? WHERE [Record] = ?"));
+    BusyScope busy(ui, QStringLiteral("Resorting..."), total);
+    qint64 done = 0;
+    qint64 lastRecord = 0;
+    struct Pending
+    {
+        qint64 record;
+        QString entry, page;
+    };
+    std::vector<Pending> pending;
+    pending.reserve(ResortBatchSize);
+    for (;;) {
+        pending.clear();
+        batch.Bind(1, lastRecord).Bind(2, ResortBatchSize);
+        while (batch.Step())
+            pending.push_back({ batch.Int64(0), batch.Text(1), batch.Text(2) });
+        batch.Reset();
+        if (pending.empty())
+            return true;
+        Transaction transaction(db);
+        for (const Pending &row : pending) {
             if (ui.CancelRequested()) {
-                db.CommitTransaction();
+                transaction.Commit();
                 return false;
             }
-            records.MakeSortKeys();
+            const QStringList parts = SplitEntry(row.entry);
+            update.Bind(1, sorting.MakeSortKey(parts[0], parts[1], parts[2], parts[3], row.page))
+                .Bind(2, sorting.MakePageKey(row.page))
+                .Bind(3, row.record)
+                .Execute();
             busy.Progress(++done);
-            if (done % ResortBatchSize == 0) {
-                db.CommitTransaction();
-                db.BeginTransaction();
-            }
         }
-        db.CommitTransaction();
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
+        transaction.Commit();
+        lastRecord = pending.back().record;
     }
-    return true;
 }
 
 } // namespace tav

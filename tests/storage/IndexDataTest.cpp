@@ -433,6 +433,26 @@ TEST_F(IndexDataTest, ResortRebuildsKeysWithoutTouchingStamps)
     EXPECT_EQ(records.Editor(), QStringLiteral("OLD"));
 }
 
+TEST_F(IndexDataTest, CancelledResortLeavesEveryRecordWithAConsistentPairOfKeys)
+{
+    Add({ { "a", "", "1" }, { "b", "", "2" }, { "c", "", "3" }, { "d", "", "4" } });
+    records.DatabaseObject()->Execute(
+        QStringLiteral("UPDATE [TAV Index v60] SET [Sort Key] = 'old', [Page Key] = 'old'"));
+    test::RecordingInteraction ui;
+    ui.cancelAfterProgressCalls = 2;
+    EXPECT_FALSE(IndexData::ResortIndex(path, sorting, ui));
+    EXPECT_FALSE(ui.busy);
+    OpenView(IndexData::AsEntered);
+    QStringList keys;
+    for (records.MoveFirst(); !records.EndOfFile(); records.MoveNext())
+        keys.append(records.SortKey() + u'|' + records.PageKey());
+    EXPECT_EQ(keys,
+        (QStringList { QStringLiteral("a    |  00001 "), QStringLiteral("b    |  00002 "),
+            QStringLiteral("old|old"), QStringLiteral("old|old") }));
+    ui.ClearCancel();
+    EXPECT_TRUE(IndexData::ResortIndex(path, sorting, ui));
+}
+
 TEST_F(IndexDataTest, KilledDuringBulkAddsKeepsEveryCommittedTransaction)
 {
     constexpr int Batch = 100;
