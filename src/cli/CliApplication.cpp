@@ -78,11 +78,12 @@ int CliApplication::RunCommand(const CliCommand &command, const QStringList &arg
         return Success;
     }
     const qsizetype given = parser.positionalArguments().size();
-    if (given != command.positionals.size()) {
+    const qsizetype required = command.positionals.size() - command.optionalPositionals;
+    if (given < required || given > command.positionals.size()) {
         WriteErrorLine(errors,
             QStringLiteral("%1: expected %2 argument(s), got %3; usage: %4")
                 .arg(command.name)
-                .arg(command.positionals.size())
+                .arg(given < required ? required : command.positionals.size())
                 .arg(given)
                 .arg(Usage(command)));
         return UsageError;
@@ -138,8 +139,10 @@ const CliCommand *CliApplication::Find(const QString &name) const
 QString CliApplication::Usage(const CliCommand &command)
 {
     QString usage = ProgramName + u' ' + command.name;
-    for (const QString &positional : command.positionals)
-        usage += u' ' + positional;
+    const qsizetype required = command.positionals.size() - command.optionalPositionals;
+    for (qsizetype i = 0; i < command.positionals.size(); ++i)
+        usage += i < required ? u' ' + command.positionals[i]
+                              : QStringLiteral(" [") + command.positionals[i] + u']';
     if (!command.optionSynopsis.isEmpty())
         usage += u' ' + command.optionSynopsis;
     return usage;

@@ -15,7 +15,8 @@ class CommandContext;
 struct CliCommand
 {
     QString name;
-    // Names of the positional arguments, all required ("FILE.tvx").
+    // Names of the positional arguments ("FILE.tvx"); all are required but the last
+    // optionalPositionals of them.
     QStringList positionals;
     // Options beyond those every command takes.
     QList<QCommandLineOption> options;
@@ -23,6 +24,7 @@ struct CliCommand
     QString optionSynopsis;
     QString summary;
     std::function<void(CommandContext &)> run;
+    int optionalPositionals = 0;
 };
 
 } // namespace tav

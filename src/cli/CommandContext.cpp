@@ -2,6 +2,7 @@
 
 #include "cli/CliError.h"
 #include "cli/CliInteraction.h"
+#include "generation/IndexStyleLoader.h"
 #include "storage/AppError.h"
 #include "storage/IndexData.h"
 
@@ -24,6 +25,11 @@ CommandContext::~CommandContext() = default;
 QString CommandContext::Positional(int index) const
 {
     return m_parser.positionalArguments().value(index);
+}
+
+qsizetype CommandContext::PositionalCount() const
+{
+    return m_parser.positionalArguments().size();
 }
 
 bool CommandContext::IsSet(const QString &option) const
@@ -49,6 +55,7 @@ std::unique_ptr<IndexData> CommandContext::OpenIndex(const QString &path)
         throw CliError(path + QStringLiteral(": ") + error.Description());
     }
     index->SetUserInitials(m_parser.value(QStringLiteral("initials")));
+    IndexStyleLoader::LoadAndApply(index->DatabaseObject(), m_style, m_sorting, m_ui);
     return index;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/IndexStyle.h"
 #include "text/Sorting.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ public:
     ~CommandContext();
 
     QString Positional(int index) const;
+    qsizetype PositionalCount() const;
     bool IsSet(const QString &option) const;
     QString Value(const QString &option) const;
 
@@ -30,14 +32,20 @@ public:
     QTextStream &Out() { return m_out; }
 
     // Opens an existing index file for reading and writing, with the user's initials set
-    // for the records it stamps. Throws CliError or AppError with the reason.
+    // for the records it stamps, and loads its style, which sets up the sorting rules.
+    // Throws CliError or AppError with the reason.
     std::unique_ptr<IndexData> OpenIndex(const QString &path);
+
+    // The style and sorting rules of the index opened last.
+    IndexStyle &Style() { return m_style; }
+    Sorting &SortingRules() { return m_sorting; }
 
 private:
     const QCommandLineParser &m_parser;
     CliInteraction &m_ui;
     QTextStream &m_out;
     Sorting m_sorting;
+    IndexStyle m_style;
 };
 
 } // namespace tav

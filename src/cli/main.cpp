@@ -1,6 +1,8 @@
 #include "cli/CliApplication.h"
 #include "cli/IndexFileCommands.h"
+#include "cli/ListTableCommands.h"
 #include "cli/RecordCommands.h"
+#include "cli/StyleCommands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -11,8 +13,9 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const tav::CliApplication cli(
-        tav::IndexFileCommands::Commands() + tav::RecordCommands::Commands());
+    const tav::CliApplication cli(tav::IndexFileCommands::Commands()
+        + tav::RecordCommands::Commands() + tav::StyleCommands::Commands()
+        + tav::ListTableCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

@@ -510,7 +510,9 @@ const std::vector<StyleKey> &StyleKeys::Current()
 const StyleKey *StyleKeys::Find(const QString &section, const QString &key)
 {
     for (const StyleKey &candidate : Current()) {
-        if (candidate.Section() == section && candidate.Key() == key)
+        // Stored names are matched without regard to case, as the store matches them.
+        if (candidate.Section().compare(section, Qt::CaseInsensitive) == 0
+            && candidate.Key().compare(key, Qt::CaseInsensitive) == 0)
             return &candidate;
     }
     return nullptr;

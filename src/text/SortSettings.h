@@ -12,6 +12,8 @@ struct Translation
 {
     QString text;
     QString translation;
+
+    bool operator==(const Translation &) const = default;
 };
 
 // The four character lists of a sort method.
@@ -21,6 +23,8 @@ struct SortCharacterLists
     QString spaceChars;
     QString symbols;
     QString breaks; // items joined with "_"
+
+    bool operator==(const SortCharacterLists &) const = default;
 };
 
 // The sorting settings of an index, as its style stores them.
@@ -68,6 +72,8 @@ struct SortSettings
     QStringList ignoreWords;
 
     QList<Translation> translations;
+
+    bool operator==(const SortSettings &) const = default;
 
     // Settings of the given method with its character lists.
     static SortSettings ForMethod(int method);

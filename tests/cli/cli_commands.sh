@@ -183,5 +183,59 @@ run new "$notes"
 expect_failure "new refuses to replace a text file"
 expect_unchanged "new leaves the text file unchanged" "$notes" "$work/notes.orig"
 
+# --- the index style, resorting and the list tables
+styled="$work/styled.tvx"
+run new "$styled"
+for main in "Smith, John" "Smith (John)" "Smith John" "Smithson"; do
+    run add "$styled" --main "$main" --page 1
+done
+keys() { "$cli" records "$styled" --view sorted --keys | cut -f2,7 | tail -n +2; }
+run style "$styled" get Sorting "Sort Method"
+expect_output "style get reads the default sort method" '4\n'
+"$cli" records "$styled" --view sorted --keys | cut -f2,7 >"$work/out"
+expect_output "sorted view under the default method" \
+    'Main\tSort Key\nSmith (John)\tsmith 1john    \nSmith, John\tsmith 2 john    \nSmith John\tsmith 3john    \nSmithson\tsmithson    \n'
+run style "$styled" set sorting "sort method" 0
+if [[ $status -eq 0 ]]; then pass "style set of a sorting key"; else fail "style set of a sorting key" "status $status"; fi
+keys >"$work/out"
+expect_output "a sorting change resorts the index" \
+    'Smith (John)\tsmith (john)    \nSmith John\tsmith john    \nSmith, John\tsmith, john    \nSmithson\tsmithson    \n'
+run style "$styled" set Sorting "Sort Method" abc
+run style "$styled" get Sorting "Sort Method"
+expect_output "an unreadable value is stored as its default" '4\n'
+run style "$styled" set Sorting "No Such Key" 1
+expect_failure "style set refuses an unknown key"
+run style "$styled" get Sorting
+expect_failure "style get without a key"
+run style "$styled" dump
+if [[ $status -eq 0 ]] && grep -q '^\[Sorting\]' "$work/out" && grep -q '^Sort Method=4' "$work/out"; then
+    pass "style dump prints the configuration text"
+else
+    fail "style dump prints the configuration text" "status $status"
+fi
+run resort "$styled" --method 3
+expect_output "resort reports its count" '4 records resorted\n'
+run style "$styled" get Sorting "Full Stop Chars"
+expect_output "a method chosen by resort stores its lists" ' (_,\n'
+run resort "$styled" --method 9
+expect_failure "resort refuses an unknown method"
+
+run translations "$styled" add Smithson Aardvark
+keys | head -1 >"$work/out"
+expect_output "a translation resorts the index" 'Smithson\taardvark    \n'
+run translations "$styled" list
+expect_output "translations list" 'Text\tTranslation\nSmithson\tAardvark\n'
+run translations "$styled" export "$work/t.trn"
+if [[ -s "$work/t.trn" ]]; then pass "translations export writes a file"; else fail "translations export writes a file" "no file"; fi
+run acronyms "$styled" export "$work/empty.acr"
+if [[ $status -eq 0 && ! -e "$work/empty.acr" ]]; then pass "an empty table exports nothing"; else fail "an empty table exports nothing" "status $status"; fi
+printf 'nato\tNorth Atlantic Treaty Organization\r\nun\tUnited Nations\r\n' >"$work/in.acr"
+run acronyms "$styled" import "$work/in.acr"
+run acronyms "$styled" list
+expect_output "acronyms import then list" \
+    'Acronym\tExpansion\nnato\tNorth Atlantic Treaty Organization\nun\tUnited Nations\n'
+run acronyms "$styled" frobnicate
+expect_failure "an unknown list action"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
