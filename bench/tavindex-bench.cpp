@@ -7,6 +7,7 @@
 #include "bench/ProcessMemory.h"
 #include "storage/Database.h"
 #include "storage/IndexData.h"
+#include "storage/Interaction.h"
 #include "storage/Statement.h"
 #include "text/Sorting.h"
 
@@ -31,6 +32,18 @@ using Clock = std::chrono::steady_clock;
 constexpr int BatchSize = 2000; // records per transaction, as bulk work commits
 constexpr int Samples = 10000; // random look-ups averaged per figure
 const QList<int> DefaultSizes = { 10000, 100000, 1000000 };
+
+// Long operations report to nobody here: the figures are the point.
+class QuietInteraction : public tav::Interaction
+{
+public:
+    Answer Message(const QString &, const QString &, Icon, Buttons) override { return Answer::Ok; }
+    void BeginBusy(const QString &, qint64) override { }
+    void Progress(qint64) override { }
+    void EndBusy() override { }
+    bool CancelRequested() override { return false; }
+    void ClearCancel() override { }
+};
 
 double SecondsSince(Clock::time_point start)
 {
@@ -213,6 +226,13 @@ void BenchmarkSize(int count)
     Figure(QStringLiteral("open page-ordered view"),
         QStringLiteral("%1 s").arg(SecondsSince(start), 0, 'f', 3));
     ExplainView(index, QStringLiteral("page-ordered"));
+
+    // Rebuilding every key, as a change of the sorting settings does.
+    QuietInteraction quiet;
+    start = Clock::now();
+    IndexData::ResortIndex(path, sorting, quiet);
+    Figure(QStringLiteral("ResortIndex, transactions of %1").arg(BatchSize),
+        Rate(count, SecondsSince(start)));
 
     Figure(QStringLiteral("peak resident memory so far (VmHWM)"),
         MiB(ProcessMemory::PeakResidentKiB()));

@@ -37,7 +37,9 @@ bool SplitAtFirst(const QString &text, const QString &separator, QString &before
 {
     if (separator.isEmpty())
         return false;
-    const qsizetype at = text.indexOf(separator);
+    // Separators are single characters; a character search is much cheaper.
+    const qsizetype at
+        = separator.size() == 1 ? text.indexOf(separator[0]) : text.indexOf(separator);
     if (at < 0)
         return false;
     before = text.left(at);
@@ -99,7 +101,8 @@ void Locators::SeparateLocator(const QString &text)
     // Only the first "-" makes a range; later ones belong to the second page's text.
     QString first = text;
     QString second;
-    SplitAtFirst(text, QStringLiteral("-"), first, second);
+    static const QString Dash = QStringLiteral("-");
+    SplitAtFirst(text, Dash, first, second);
 
     QString rest;
     if (SplitAtFirst(first, m_volumeInputSeparator, m_volume, rest))
@@ -154,6 +157,8 @@ void Locators::CarryOpenAttributesIntoPrefix()
     // A bold, italic or underline opened in the volume or chapter is closed there and
     // reopened before the page, so the parts can be written apart (or the volume left out)
     // without the attribute leaking or getting lost.
+    if (!m_volume.contains(u'/') && !m_chapter.contains(u'/'))
+        return;
     QString reopened;
     for (const char16_t letter : { u'b', u'i', u'u' }) {
         const QString on = OnCode(letter);
@@ -173,8 +178,11 @@ void Locators::CarryOpenAttributesIntoPrefix()
 
 void Locators::ComputeValues()
 {
-    const int roman1 = RomanNumerals::Value(Sorting::RemoveFormatCodes(m_page1Prefix));
-    const int roman2 = RomanNumerals::Value(Sorting::RemoveFormatCodes(m_page2Prefix));
+    const auto romanValue = [](const QString &prefix) {
+        return prefix.isEmpty() ? 0 : RomanNumerals::Value(Sorting::RemoveFormatCodes(prefix));
+    };
+    const int roman1 = romanValue(m_page1Prefix);
+    const int roman2 = romanValue(m_page2Prefix);
     if (m_page1.isEmpty() && roman1 >= 1 && roman2 >= 1) {
         m_isRomanPage = true;
         m_page1Val = roman1;

@@ -14,6 +14,7 @@ namespace tav {
 namespace {
 
 const QString LevelSeparator = QStringLiteral("  ");
+const QString Space = QStringLiteral(" ");
 const QString HiddenOn = QStringLiteral("/z1");
 const QString HiddenOff = QStringLiteral("/z0");
 const QString IgnoredOn = QStringLiteral("/y1");
@@ -199,6 +200,7 @@ QString Sorting::MakeSortKey(const QString &main, const QString &sub1, const QSt
 {
     const QString *fields[] = { &main, &sub1, &sub2, &sub3 };
     QString key;
+    key.reserve(MaxStoredKeySize);
     if (!m_settings.sortByPage) {
         for (int level = 0; level <= m_subheadingLevels; ++level) {
             key += SortHeadingField(*fields[level], level);
@@ -252,12 +254,18 @@ QString Sorting::HeadingKey(const QString &text, int level, bool ignoreLeadingWo
 
 QString Sorting::HandleTranslations(const QString &text) const
 {
+    if (m_settings.translations.isEmpty())
+        return text;
+    // Rows whose first character does not occur in the text are passed by without a
+    // search; the set is taken again after each replacement.
     QString result = text;
+    CharacterSet present(result);
     for (const Translation &row : m_settings.translations) {
         // An empty text would match between every pair of characters.
-        // The look-up first: a replace prepares a matcher even when nothing matches.
-        if (!row.text.isEmpty() && result.contains(row.text))
-            result.replace(row.text, row.translation, Qt::CaseSensitive);
+        if (row.text.isEmpty() || !present.Contains(row.text[0]) || !result.contains(row.text))
+            continue;
+        result.replace(row.text, row.translation, Qt::CaseSensitive);
+        present = CharacterSet(result);
     }
     return result;
 }
@@ -308,106 +316,78 @@ QString Sorting::ProcessSortCodes(const QString &text, bool ignoreParens, CodeSt
     return result;
 }
 
-namespace {
-
-// Rewrites text from position start (0-based) on, leaving hidden spans ("/z1" ... "/z0")
-// as they are: at each other position, step either consumes characters and appends what
-// replaces them, or returns 0 to copy one character.
-template <typename Step>
-QString RewriteOutsideHidden(const QString &text, qsizetype start, Step step)
+int Sorting::BreakAt(const QString &text, qsizetype position) const
 {
-    QString result = text.left(start);
-    result.reserve(text.size());
-    qsizetype i = start;
-    const qsizetype n = text.size();
-    while (i < n) {
-        if (text[i] == u'/' && QStringView(text).mid(i, CodeLength) == HiddenOn) {
-            const qsizetype off = text.indexOf(HiddenOff, i + CodeLength);
-            const qsizetype end = off < 0 ? n : off + CodeLength;
-            result += QStringView(text).mid(i, end - i);
-            i = end;
-            continue;
-        }
-        const qsizetype consumed = step(i, result);
-        if (consumed > 0) {
-            i += consumed;
-        } else {
-            result += text[i];
-            ++i;
-        }
+    const QStringView rest = QStringView(text).mid(position);
+    for (int item = 0; item < m_breakItems.size(); ++item) {
+        if (!m_breakItems[item].isEmpty() && rest.startsWith(m_breakItems[item]))
+            return item;
     }
-    return result;
+    return -1;
 }
-
-QString CollapseSpaces(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u' ' && result.endsWith(u' '))
-            continue;
-        result += c;
-    }
-    return result;
-}
-
-} // namespace
 
 QString Sorting::Sort(const QString &text) const
 {
     if (m_settings.method == SortSettings::Ascii || text.isEmpty())
         return text;
-    const SortCharacterLists &lists = m_settings.lists;
 
     qsizetype start = 0;
     if (m_settings.sortFirstLetter && m_symbols.Contains(text[0]) && !text.startsWith(HiddenOn)
         && !(text[0] == u';' && m_settings.initialCapsInAnyLevel))
         start = 1;
 
-    QString result = text;
-    if (!m_breakItems.isEmpty()) {
-        bool marked = false;
-        result = RewriteOutsideHidden(result, start, [&](qsizetype i, QString &out) -> qsizetype {
-            if (marked)
-                return 0;
-            for (int item = 0; item < m_breakItems.size(); ++item) {
-                const QString &pattern = m_breakItems[item];
-                if (!pattern.isEmpty() && QStringView(result).mid(i).startsWith(pattern)) {
-                    out += u'~' + QString::number(item + 1) + u'~';
-                    marked = true;
-                    return pattern.size();
-                }
+    // The rules run as one pass that writes each character once. Outside hidden spans (and
+    // after the kept first symbol) the first break is marked "~n~", space characters become
+    // spaces and ignored characters are dropped, in that order for every character; over
+    // the whole text, ISO methods read "&" as "!" and runs of spaces collapse to one.
+    const bool iso = m_settings.method == SortSettings::LetterByLetterIso
+        || m_settings.method == SortSettings::WordByWordIso;
+    QString result;
+    result.reserve(text.size() + 2);
+    const auto put = [&](QChar c) {
+        if (c == u' ' && result.endsWith(u' '))
+            return;
+        result.append(iso && c == u'&' ? QChar(u'!') : c);
+    };
+    const auto putOutsideHidden = [&](QChar c) {
+        if (m_spaceChars.Contains(c))
+            c = u' ';
+        if (!m_ignoredChars.Contains(c))
+            put(c);
+    };
+    for (qsizetype i = 0; i < start; ++i)
+        put(text[i]);
+    bool breakMarked = m_breakItems.isEmpty();
+    const qsizetype n = text.size();
+    qsizetype i = start;
+    while (i < n) {
+        if (text[i] == u'/' && QStringView(text).mid(i, CodeLength) == HiddenOn) {
+            const qsizetype off = text.indexOf(HiddenOff, i + CodeLength);
+            const qsizetype end = off < 0 ? n : off + CodeLength;
+            for (; i < end; ++i)
+                put(text[i]);
+            continue;
+        }
+        if (!breakMarked) {
+            if (const int item = BreakAt(text, i); item >= 0) {
+                for (const QChar c : { QChar(u'~'), QChar(u'1' + item), QChar(u'~') })
+                    putOutsideHidden(c);
+                breakMarked = true;
+                i += m_breakItems[item].size();
+                continue;
             }
-            return 0;
-        });
+        }
+        putOutsideHidden(text[i]);
+        ++i;
     }
-    if (!lists.spaceChars.isEmpty()) {
-        result = RewriteOutsideHidden(result, start, [&](qsizetype i, QString &out) -> qsizetype {
-            if (!m_spaceChars.Contains(result[i]))
-                return 0;
-            out += u' ';
-            return 1;
-        });
-    }
-    if (result.contains(u"  "))
-        result.replace(QStringLiteral("  "), QStringLiteral(" "));
-    if (!lists.ignored.isEmpty()) {
-        result = RewriteOutsideHidden(result, start, [&](qsizetype i, QString &) -> qsizetype {
-            return m_ignoredChars.Contains(result[i]) ? 1 : 0;
-        });
-    }
-    if (m_settings.method == SortSettings::LetterByLetterIso
-        || m_settings.method == SortSettings::WordByWordIso)
-        result.replace(u'&', u'!');
-    result = CollapseSpaces(result);
     if (result.contains(u'~')) {
         static const QString markers[] = { QStringLiteral("~5~"), QStringLiteral("~4~"),
             QStringLiteral("~3~"), QStringLiteral("~2~"), QStringLiteral("~1~") };
         static const QString ranks[] = { QStringLiteral(" 5"), QStringLiteral(" 4"),
             QStringLiteral(" 3"), QStringLiteral(" 2"), QStringLiteral(" 1") };
-        for (int i = 0; i < 5; ++i) {
-            if (result.contains(markers[i]))
-                result.replace(markers[i], ranks[i]);
+        for (int k = 0; k < 5; ++k) {
+            if (result.contains(markers[k]))
+                result.replace(markers[k], ranks[k]);
         }
     }
     return result;
@@ -620,9 +600,15 @@ bool MayHoldDate(const QString &text)
 {
     if (std::any_of(text.begin(), text.end(), [](QChar c) { return Sorting::IsIntegerdigit(c); }))
         return true;
-    for (const QString &month : MonthNames()) {
-        if (text.contains(QStringView(month).left(3), Qt::CaseInsensitive))
-            return true;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i + 3 <= n; ++i) {
+        if (!QStringLiteral("jfmasondJFMASOND").contains(text[i]))
+            continue;
+        const QStringView three = QStringView(text).mid(i, 3);
+        for (const QString &month : MonthNames()) {
+            if (three.compare(QStringView(month).left(3), Qt::CaseInsensitive) == 0)
+                return true;
+        }
     }
     return false;
 }
@@ -786,7 +772,35 @@ QString Sorting::LocatorPart(const QString &part, bool withDates) const
         return part;
     CodeStatus status = CodeStatusOk;
     const QString dated = withDates ? ParseForDates(part, true) : part;
+    if (!m_settings.roman && !m_settings.ignoreTextInParens && !HasCode(dated))
+        return PaddedIntegers(dated);
     return ProcessSortCodes(IntegerStep(dated), m_settings.ignoreTextInParens, status);
+}
+
+QString Sorting::PaddedIntegers(const QString &text)
+{
+    // What the integer step followed by the removal of ignored spans leaves of a text
+    // without codes: each run of digits only as its hidden padded value. Built directly,
+    // since nearly every locator part takes this road.
+    QString result;
+    result.reserve(text.size() + 16);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!IsIntegerdigit(text[i])) {
+            result += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && IsIntegerdigit(text[end]))
+            ++end;
+        result += HiddenOn;
+        for (qsizetype pad = end - i; pad < 5; ++pad)
+            result += u'0';
+        result += QStringView(text).mid(i, end - i);
+        result += HiddenOff;
+        i = end;
+    }
+    return result;
 }
 
 QString Sorting::ParseLocatorForFormatting(const QString &text) const
@@ -837,8 +851,12 @@ QString Sorting::MakePageKey(const QString &page)
         volume = ParseLocatorForFormatting(volume);
         chapter = ParseLocatorForFormatting(chapter);
     }
-    QString key
-        = volume + u' ' + chapter + u' ' + page1 + prefix1 + suffix1 + u' ' + prefix2 + suffix2;
+    QString key;
+    key.reserve(volume.size() + chapter.size() + page1.size() + prefix1.size() + suffix1.size()
+        + prefix2.size() + suffix2.size() + 32);
+    for (const QString *part : std::initializer_list<const QString *> { &volume, &Space, &chapter,
+             &Space, &page1, &prefix1, &suffix1, &Space, &prefix2, &suffix2 })
+        key += *part;
     if (!locator.Page2().isEmpty())
         key += LocatorPart(locator.Page2(), false);
     else if (m_settings.sortByPage)

@@ -85,6 +85,9 @@ private:
     QString HeadingKey(const QString &text, int level, bool ignoreLeadingWords) const;
     QString LocatorPart(const QString &part, bool withDates) const;
     QString IntegerStep(const QString &text) const;
+    static QString PaddedIntegers(const QString &text);
+    // The break item (0-based) that starts at position, or -1.
+    int BreakAt(const QString &text, qsizetype position) const;
 
     SortSettings m_settings;
     QStringList m_breakItems;
