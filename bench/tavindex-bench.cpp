@@ -8,6 +8,7 @@
 #include "storage/Database.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
+#include "storage/KeyIndexes.h"
 #include "storage/Statement.h"
 #include "text/Sorting.h"
 
@@ -96,13 +97,20 @@ void ExplainView(IndexData &index, const QString &viewName)
 }
 
 // Adds count generated records in transactions; returns the seconds spent in AddEntry.
-double AddRecords(const QString &path, tav::Sorting &sorting, IndexGenerator &generator, int count)
+// A bulk add writes with the key indexes suspended, as an import does, and includes
+// rebuilding them.
+double AddRecords(
+    const QString &path, tav::Sorting &sorting, IndexGenerator &generator, int count, bool bulk)
 {
     IndexData index(sorting);
     index.SetDatabaseName(path);
+    std::optional<tav::KeyIndexes::Suspension> suspension;
+    const Clock::time_point suspended = Clock::now();
+    if (bulk)
+        suspension.emplace(*index.DatabaseObject(), IndexData::IndexTableName);
+    double seconds = SecondsSince(suspended);
     std::vector<GeneratedRecord> batch;
     batch.reserve(BatchSize);
-    double seconds = 0;
     for (int added = 0; added < count; added += static_cast<int>(batch.size())) {
         // Records are made outside the timed part, a batch at a time so a million of them
         // never sit in memory at once.
@@ -120,7 +128,9 @@ double AddRecords(const QString &path, tav::Sorting &sorting, IndexGenerator &ge
         index.EndTransaction();
         seconds += SecondsSince(start);
     }
-    return seconds;
+    const Clock::time_point rebuilt = Clock::now();
+    suspension.reset();
+    return seconds + SecondsSince(rebuilt);
 }
 
 void ReadAll(IndexData &index, int count)
@@ -194,9 +204,15 @@ void BenchmarkSize(int count)
     tav::Sorting sorting;
     IndexGenerator generator;
 
-    const double addSeconds = AddRecords(path, sorting, generator, count);
-    Figure(QStringLiteral("AddEntry, transactions of %1, keys included").arg(BatchSize),
-        Rate(count, addSeconds));
+    // The same records twice: one by one into a fresh file, then as a bulk add.
+    const QString plainPath = folder.filePath(QStringLiteral("plain.tvx"));
+    if (IndexData::CreateIndexDatabase(plainPath, status)) {
+        IndexGenerator sameRecords;
+        Figure(QStringLiteral("AddEntry, transactions of %1, keys included").arg(BatchSize),
+            Rate(count, AddRecords(plainPath, sorting, sameRecords, count, false)));
+    }
+    Figure(QStringLiteral("the same as a bulk add (key indexes rebuilt)"),
+        Rate(count, AddRecords(path, sorting, generator, count, true)));
     Figure(QStringLiteral("index file size"),
         MiB((QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size()) / 1024));
 

@@ -3,6 +3,7 @@
 #include "storage/AppError.h"
 #include "storage/Errors.h"
 #include "storage/Interaction.h"
+#include "storage/KeyIndexes.h"
 #include "storage/SqlError.h"
 #include "text/Sorting.h"
 #include "text/TAVFormat.h"
@@ -161,6 +162,9 @@ void IndexData::SetDatabaseName(const QString &path)
             int status = 0;
             if (!AddIndexTable(IndexTableName, status))
                 throw SqlError(status, QString());
+        } else if (!m_db->IsReadOnly()) {
+            // Put back key indexes that a bulk write stopped short of restoring.
+            KeyIndexes::Create(*m_db, IndexTableName);
         }
         OpenTableCursor();
         return;
@@ -218,14 +222,7 @@ void IndexData::CreateNamedVersion6Table(Database &db, const QString &name)
 {
     Transaction transaction(db);
     db.Execute(RecordsTableDefinition(name));
-    // The sorted and page orders are read straight from these indexes, never sorted in
-    // memory; the record number rides along in every index entry.
-    db.Execute(
-        QStringLiteral("CREATE INDEX %1 ON %2 (\"Sort Key\", \"Page Key\")")
-            .arg(Database::QuoteName(name + QStringLiteral(" Sorted")), Database::QuoteName(name)));
-    db.Execute(QStringLiteral("CREATE INDEX %1 ON %2 (\"Page Key\")")
-                   .arg(Database::QuoteName(name + QStringLiteral(" Page Order")),
-                       Database::QuoteName(name)));
+    KeyIndexes::Create(db, name);
     transaction.Commit();
 }
 
@@ -1132,8 +1129,12 @@ bool IndexData::ResortIndex(
     records.SetDatabaseName(path);
     Database &db = *records.m_db;
     const QString table = Bracket(IndexTableName);
-    Statement count = db.Prepare(QStringLiteral("SELECT count(*) FROM ") + table);
-    const qint64 total = count.Step() ? count.Int64(0) : 0;
+    qint64 total = 0;
+    {
+        // Finished before the key indexes go: a statement left open would lock the table.
+        Statement count = db.Prepare(QStringLiteral("SELECT count(*) FROM ") + table);
+        total = count.Step() ? count.Int64(0) : 0;
+    }
 
     // The records are read a batch at a time in record order, then rewritten in one
     // transaction per batch: the table never changes under an open query, and a cancelled
@@ -1143,6 +1144,7 @@ bool IndexData::ResortIndex(
     Statement update = db.Prepare(QStringLiteral("UPDATE ") + table
         + QStringLiteral(" SET [Sort Key] = ?, [Page Key] = ? WHERE [Record] = ?"));
     BusyScope busy(ui, QStringLiteral("Resorting..."), total);
+    const KeyIndexes::Suspension suspension(db, IndexTableName);
     qint64 done = 0;
     qint64 lastRecord = 0;
     struct Pending

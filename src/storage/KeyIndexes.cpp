@@ -1,0 +1,56 @@
+#include "storage/KeyIndexes.h"
+
+#include "storage/Database.h"
+#include "storage/SqlError.h"
+
+namespace tav {
+
+namespace {
+
+QString SortedIndexName(const QString &table)
+{
+    return Database::QuoteName(table + QStringLiteral(" Sorted"));
+}
+
+QString PageOrderIndexName(const QString &table)
+{
+    return Database::QuoteName(table + QStringLiteral(" Page Order"));
+}
+
+} // namespace
+
+void KeyIndexes::Create(Database &db, const QString &table)
+{
+    Transaction transaction(db);
+    db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Sort Key\", \"Page Key\")")
+                   .arg(SortedIndexName(table), Database::QuoteName(table)));
+    db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Page Key\")")
+                   .arg(PageOrderIndexName(table), Database::QuoteName(table)));
+    transaction.Commit();
+}
+
+void KeyIndexes::Drop(Database &db, const QString &table)
+{
+    Transaction transaction(db);
+    db.Execute(QStringLiteral("DROP INDEX IF EXISTS ") + SortedIndexName(table));
+    db.Execute(QStringLiteral("DROP INDEX IF EXISTS ") + PageOrderIndexName(table));
+    transaction.Commit();
+}
+
+KeyIndexes::Suspension::Suspension(Database &db, QString table)
+    : m_db(db)
+    , m_table(std::move(table))
+{
+    KeyIndexes::Drop(m_db, m_table);
+}
+
+KeyIndexes::Suspension::~Suspension()
+{
+    try {
+        KeyIndexes::Create(m_db, m_table);
+    } catch (const SqlError &) {
+        // The next opening of the index creates them.
+    }
+}
+
+} // namespace tav

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace tav {
+
+class Database;
+
+// The two indexes of a records table that serve the sorted and the page-ordered view, so
+// that neither is ever sorted in memory; the record number rides along in every entry.
+class KeyIndexes
+{
+public:
+    // Creates whichever of them is missing.
+    static void Create(Database &db, const QString &table);
+    static void Drop(Database &db, const QString &table);
+
+    // Takes the key indexes away while many keys of a table are written, and puts them back
+    // when it ends: building an index once from finished keys is many times faster than
+    // keeping it in order through a million single changes. Should the program stop in
+    // between, opening the index puts them back.
+    class Suspension
+    {
+    public:
+        Suspension(Database &db, QString table);
+        ~Suspension();
+        Suspension(const Suspension &) = delete;
+        Suspension &operator=(const Suspension &) = delete;
+
+    private:
+        Database &m_db;
+        QString m_table;
+    };
+};
+
+} // namespace tav
