@@ -1,6 +1,7 @@
 #include "storage/IndexData.h"
 
 #include "storage/AppError.h"
+#include "storage/KeyIndexes.h"
 #include "storage/SqlError.h"
 #include "support/RecordingInteraction.h"
 #include "text/Sorting.h"
@@ -236,6 +237,29 @@ TEST_F(IndexDataTest, ViewsOrderRecordsAsEnteredSortedAndByPage)
             details += plan.Text(3) + u'\n';
         EXPECT_FALSE(details.contains(QStringLiteral("TEMP B-TREE"))) << details.toStdString();
     }
+}
+
+TEST_F(IndexDataTest, KeyIndexesComeBackAfterASuspensionOrAStopInBetween)
+{
+    const auto keyIndexCount = [&] {
+        Statement count = records.DatabaseObject()->Prepare(QStringLiteral(
+            "SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND tbl_name = ?"));
+        count.Bind(1, IndexData::IndexTableName);
+        return count.Step() ? count.Int64(0) : -1;
+    };
+    {
+        const KeyIndexes::Suspension suspension(
+            *records.DatabaseObject(), IndexData::IndexTableName);
+        Add({ { "b", "", "2" }, { "a", "", "1" } });
+        EXPECT_EQ(keyIndexCount(), 0);
+    }
+    EXPECT_EQ(keyIndexCount(), 2);
+    EXPECT_EQ(OpenView(IndexData::Sorted), (QList<qint32> { 2, 1 }));
+
+    KeyIndexes::Drop(*records.DatabaseObject(), IndexData::IndexTableName); // as if stopped
+    records.SetDatabaseName(QString());
+    records.SetDatabaseName(path);
+    EXPECT_EQ(keyIndexCount(), 2);
 }
 
 TEST_F(IndexDataTest, CursorPositionsBookmarksAndEnds)
