@@ -165,6 +165,11 @@ qint64 Database::LastInsertId() const
     return sqlite3_last_insert_rowid(m_db);
 }
 
+qint64 Database::ChangeCount() const
+{
+    return sqlite3_total_changes64(m_db);
+}
+
 bool Database::TableExists(const QString &name)
 {
     Statement query

@@ -35,6 +35,9 @@ public:
     Statement Prepare(const QString &sql);
     void Execute(const QString &sql);
     qint64 LastInsertId() const;
+    // Rows inserted, changed or deleted through this connection so far: a cheap way for a
+    // cache of rows to tell that it may be stale.
+    qint64 ChangeCount() const;
 
     bool TableExists(const QString &name);
     QStringList TableNames();

@@ -186,6 +186,7 @@ void IndexData::Close()
     m_savedCursor.reset();
     m_savedSource.reset();
     m_readRow.reset();
+    m_readRows.reset();
     m_insertRow.reset();
     InvalidateRow();
     m_db.reset();
@@ -385,6 +386,7 @@ void IndexData::LoadCursor(const Source &source)
 {
     if (source.table != m_source.table)
         m_readRow.reset();
+    m_readRows.reset();
     m_source = source;
     QString sql = QStringLiteral("SELECT * FROM ") + Bracket(source.table);
     if (!source.where.IsEmpty())
@@ -402,31 +404,26 @@ void IndexData::LoadCursor(const Source &source)
 void IndexData::MoveFirst()
 {
     m_cursor.MoveFirst();
-    InvalidateRow();
 }
 
 void IndexData::MoveLast()
 {
     m_cursor.MoveLast();
-    InvalidateRow();
 }
 
 void IndexData::MoveNext()
 {
     m_cursor.MoveNext();
-    InvalidateRow();
 }
 
 void IndexData::MovePrevious()
 {
     m_cursor.MovePrevious();
-    InvalidateRow();
 }
 
 void IndexData::SetAbsolutePosition(int position)
 {
-    if (m_cursor.SetAbsolutePosition(position))
-        InvalidateRow();
+    m_cursor.SetAbsolutePosition(position);
 }
 
 QString IndexData::Bookmark() const
@@ -439,8 +436,8 @@ void IndexData::SetBookmark(const QString &bookmark)
     // A bookmark of a record that is gone leaves the cursor where it is.
     bool ok = false;
     const qint32 record = bookmark.toInt(&ok);
-    if (ok && m_cursor.MoveTo(record))
-        InvalidateRow();
+    if (ok)
+        m_cursor.MoveTo(record);
 }
 
 void IndexData::Delete()
@@ -472,20 +469,49 @@ const IndexData::Row *IndexData::CurrentRow() const
 {
     if (!m_db || !m_cursor.HasCurrent())
         return nullptr;
-    if (m_rowCache && m_rowCache->record == m_cursor.Current())
-        return &*m_rowCache;
+    // Rows read before any change through this connection, by any cursor or statement, may
+    // be stale.
+    const qint64 changes = m_db->ChangeCount();
+    if (changes != m_rowsReadAtChange) {
+        m_rows.clear();
+        m_rowsReadAtChange = changes;
+    }
+    const qint32 record = m_cursor.Current();
+    if (const auto found = m_rows.find(record); found != m_rows.end())
+        return &found->second;
+    // A walk through the cursor reads the rows ahead a block at a time; a jump reads one.
+    const int position = m_cursor.AbsolutePosition();
+    const bool walking = position == m_nextSequentialPosition;
+    ReadRows(position, walking ? RowBlockSize : 1);
+    m_nextSequentialPosition = position + 1;
+    const auto found = m_rows.find(record);
+    return found == m_rows.end() ? nullptr : &found->second; // nullptr: deleted meanwhile
+}
+
+void IndexData::ReadRows(int firstPosition, int count) const
+{
+    if (m_rows.size() > 4 * RowBlockSize)
+        m_rows.clear();
     const bool combine = m_source.table == CombineTableName;
     // The combine table has no flags, dates or initials; they read as empty.
     const QString columns = combine
         ? QStringLiteral("[Record],[Entry],[Page],[Sort Key],[Page Key],"
                          "0,0,0,NULL,NULL,'',''")
         : QStringLiteral("*");
-    Statement &read = CachedStatement(m_readRow,
+    std::optional<Statement> &slot = count == 1 ? m_readRow : m_readRows;
+    QString placeholders = QStringLiteral("?");
+    for (int i = 1; i < count; ++i)
+        placeholders += QStringLiteral(",?");
+    Statement &read = CachedStatement(slot,
         QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Bracket(m_source.table)
-            + QStringLiteral(" WHERE [Record] = ?"));
-    read.Bind(1, m_cursor.Current());
-    Row row;
-    if (read.Step()) {
+            + QStringLiteral(" WHERE [Record] IN (") + placeholders + u')');
+    for (int i = 0; i < count; ++i) {
+        // Past the end of the cursor the parameter names no record.
+        const int position = firstPosition + i;
+        read.Bind(i + 1, position < m_cursor.Count() ? m_cursor.IdAt(position) : 0);
+    }
+    while (read.Step()) {
+        Row row;
         row.record = static_cast<qint32>(read.Int64(0));
         row.entry = read.Text(1);
         row.page = read.Text(2);
@@ -498,12 +524,9 @@ const IndexData::Row *IndexData::CurrentRow() const
         row.edited = read.Text(9);
         row.owner = read.Text(10);
         row.editor = read.Text(11);
+        m_rows.insert_or_assign(row.record, std::move(row));
     }
     read.Reset();
-    if (row.record == 0)
-        return nullptr; // deleted behind the cursor's back
-    m_rowCache = std::move(row);
-    return &*m_rowCache;
 }
 
 qint32 IndexData::Record() const
@@ -864,10 +887,8 @@ bool IndexData::FindFirst(const SqlCriteria &criteria)
         // The first match that this cursor holds: a record added through another cursor
         // after this one was opened is not part of it.
         while (find.Step()) {
-            if (m_cursor.MoveTo(static_cast<qint32>(find.Int64(0)))) {
-                InvalidateRow();
+            if (m_cursor.MoveTo(static_cast<qint32>(find.Int64(0))))
                 return true;
-            }
         }
     } catch (const SqlError &) {
     }
@@ -1101,6 +1122,7 @@ void IndexData::UseIndexTable()
     if (!m_savedSource)
         return;
     m_readRow.reset();
+    m_readRows.reset();
     m_source = *m_savedSource;
     m_cursor = *m_savedCursor;
     m_savedSource.reset();

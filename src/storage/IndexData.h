@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace tav {
 
@@ -232,7 +233,10 @@ private:
     void OpenTableCursor();
     void LoadCursor(const Source &source);
     const Row *CurrentRow() const;
-    void InvalidateRow() const { m_rowCache.reset(); }
+    void ReadRows(int firstPosition, int count) const;
+    // Rows read are kept by record number until a write or a new cursor; moving the cursor
+    // keeps them, since a row is found by its record number.
+    void InvalidateRow() const { m_rows.clear(); }
     QString Level(int level) const;
     void SetLevel(int level, const QString &text);
     void WriteEntry(const QStringList &parts, bool stamp);
@@ -269,7 +273,11 @@ private:
     KeysetCursor m_cursor;
     std::optional<KeysetCursor> m_savedCursor;
     qint32 m_lastModified = 0;
-    mutable std::optional<Row> m_rowCache;
+    static constexpr int RowBlockSize = 64;
+    mutable std::unordered_map<qint32, Row> m_rows;
+    mutable int m_nextSequentialPosition = -1;
+    mutable qint64 m_rowsReadAtChange = -1;
+    mutable std::optional<Statement> m_readRows;
     mutable std::optional<Statement> m_readRow;
     mutable std::optional<Statement> m_insertRow;
 };

@@ -32,6 +32,9 @@ public:
     void MoveNext();
     void MovePrevious();
 
+    // The record number at a position (0-based, within 0..Count()-1).
+    Id IdAt(int position) const { return m_ids[static_cast<size_t>(position)]; }
+
     // 0-based; -1 when there is no current row.
     int AbsolutePosition() const { return HasCurrent() ? m_position : -1; }
     bool SetAbsolutePosition(int position);

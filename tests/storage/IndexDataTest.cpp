@@ -262,6 +262,21 @@ TEST_F(IndexDataTest, KeyIndexesComeBackAfterASuspensionOrAStopInBetween)
     EXPECT_EQ(keyIndexCount(), 2);
 }
 
+TEST_F(IndexDataTest, RowsReadAheadNeverOutliveAChangeThroughAnotherCursor)
+{
+    for (int i = 0; i < 100; ++i)
+        Add({ { "Heading", "", "1" } });
+    OpenView(IndexData::AsEntered); // walks every row, reading them ahead
+    IndexData other(sorting);
+    other.SetDatabaseName(path);
+    ASSERT_TRUE(other.FindRecord(50));
+    other.SetMain(QStringLiteral("Changed"));
+    ASSERT_TRUE(records.FindRecord(50));
+    EXPECT_EQ(records.Main(), QStringLiteral("Changed"));
+    records.MoveNext();
+    EXPECT_EQ(records.Record(), 51);
+}
+
 TEST_F(IndexDataTest, CursorPositionsBookmarksAndEnds)
 {
     Add({ { "a", "", "1" }, { "b", "", "2" }, { "c", "", "3" } });
