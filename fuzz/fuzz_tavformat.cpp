@@ -1,6 +1,7 @@
 // Feeds arbitrary text through the formatted-text routines and checks what they guarantee
 // for any input: no crash, nothing but codes added or removed, pieces of the asked size.
 
+#include "support/FakeTextSurface.h"
 #include "text/TAVFormat.h"
 #include "text/TextSubs.h"
 #include "text/TextSurface.h"
@@ -24,41 +25,6 @@ void Require(bool ok, const char *what, const QString &input)
     std::fprintf(stderr, "violated: %s\ninput: %s\n", what, input.toUtf8().constData());
     std::abort();
 }
-
-// A fixed-width surface: every character one unit wide, lines one unit high.
-class GridSurface : public TextSurface
-{
-public:
-    QString FontName() const override { return m_font; }
-    void SetFontName(const QString &name) override { m_font = name; }
-    double FontSize() const override { return m_size; }
-    void SetFontSize(double points) override { m_size = points; }
-    bool FontBold() const override { return m_bold; }
-    void SetFontBold(bool on) override { m_bold = on; }
-    bool FontItalic() const override { return m_italic; }
-    void SetFontItalic(bool on) override { m_italic = on; }
-    bool FontUnderline() const override { return m_underline; }
-    void SetFontUnderline(bool on) override { m_underline = on; }
-    quint32 ForeColor() const override { return m_color; }
-    void SetForeColor(quint32 color) override { m_color = color; }
-    double CurrentX() const override { return m_x; }
-    void SetCurrentX(double x) override { m_x = x; }
-    double CurrentY() const override { return m_y; }
-    void SetCurrentY(double y) override { m_y = y; }
-    double TextWidth(const QString &text) const override { return double(text.size()); }
-    double TextHeight() const override { return 1; }
-    void Print(const QString &text) override { m_x += TextWidth(text); }
-
-private:
-    QString m_font;
-    double m_size = 8;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
-    quint32 m_color = 0;
-    double m_x = 0;
-    double m_y = 0;
-};
 
 // True when some three characters are a code only when lower-cased («/B1»): there the
 // visible-character functions and the case-sensitive parser count differently.
@@ -191,7 +157,7 @@ void CheckCaseChanges(const QString &text, qsizetype start, qsizetype selLength)
 
 void CheckLineBreaking(const QString &text, double width)
 {
-    GridSurface surface;
+    test::FakeTextSurface surface;
     TextSubs subs(surface);
     subs.SetWordWrap(true);
     const int count = subs.LineCount(text, width, 1);

@@ -4,6 +4,7 @@
 #include "storage/Errors.h"
 #include "storage/Interaction.h"
 #include "storage/KeyIndexes.h"
+#include "storage/SqlCriteria.h"
 #include "storage/SqlError.h"
 #include "text/Sorting.h"
 #include "text/TAVFormat.h"
@@ -81,19 +82,6 @@ QString JoinEntry(
     const QString &main, const QString &sub1, const QString &sub2, const QString &sub3)
 {
     return main + LevelDelimiter + sub1 + LevelDelimiter + sub2 + LevelDelimiter + sub3;
-}
-
-bool IsComparison(const QString &op)
-{
-    static const QStringList allowed = {
-        QStringLiteral("="),
-        QStringLiteral("<>"),
-        QStringLiteral("<"),
-        QStringLiteral("<="),
-        QStringLiteral(">"),
-        QStringLiteral(">="),
-    };
-    return allowed.contains(op);
 }
 
 QString RecordsTableDefinition(const QString &name)
@@ -902,14 +890,14 @@ bool IndexData::FindRecord(qint32 record)
 
 bool IndexData::FindByRecord(const QString &op, qint32 record)
 {
-    if (!IsComparison(op))
+    if (!SqlCriteria::IsComparison(op))
         return false;
     return FindFirst({ QStringLiteral("[Record] ") + op + QStringLiteral(" ?"), { record } });
 }
 
 bool IndexData::FindByPageKey(const QString &op, const QString &key)
 {
-    if (!IsComparison(op))
+    if (!SqlCriteria::IsComparison(op))
         return false;
     return FindFirst({ QStringLiteral("[Page Key] ") + op + QStringLiteral(" ?"), { key } });
 }
@@ -917,7 +905,7 @@ bool IndexData::FindByPageKey(const QString &op, const QString &key)
 bool IndexData::FindBySortKey(const QString &op, const QString &main, const QString &sub1,
     const QString &sub2, const QString &sub3)
 {
-    if (!IsComparison(op))
+    if (!SqlCriteria::IsComparison(op))
         return false;
     if (m_sorting.Settings().sortByPage) {
         return FindFirst({ QStringLiteral("[Entry] COLLATE TAVKEY ") + op + QStringLiteral(" ?"),
@@ -933,7 +921,7 @@ bool IndexData::FindBySortKey(const QString &op, const QString &main, const QStr
 bool IndexData::FindBySortKeyWithPage(const QString &op, const QString &page, const QString &main,
     const QString &sub1, const QString &sub2, const QString &sub3)
 {
-    if (!IsComparison(op))
+    if (!SqlCriteria::IsComparison(op))
         return false;
     const QString headings[] = { main, sub1, sub2, sub3 };
     const int half = m_sorting.HalfMaxKeySize();

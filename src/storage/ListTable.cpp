@@ -3,6 +3,7 @@
 #include "storage/AppError.h"
 #include "storage/Errors.h"
 #include "storage/Interaction.h"
+#include "storage/SqlCriteria.h"
 #include "storage/SqlError.h"
 
 #include <QFile>
@@ -22,19 +23,6 @@ namespace {
 constexpr int NoCurrentRecord = 3021;
 constexpr int NoDatabaseOpen = 3420;
 constexpr int FieldNotUpdatable = 3164;
-
-bool IsComparison(const QString &op)
-{
-    static const QStringList allowed = {
-        QStringLiteral("="),
-        QStringLiteral("<>"),
-        QStringLiteral("<"),
-        QStringLiteral("<="),
-        QStringLiteral(">"),
-        QStringLiteral(">="),
-    };
-    return allowed.contains(op);
-}
 
 bool IsDuplicateKeyFailure(int engineCode)
 {
@@ -486,7 +474,7 @@ void ListTable::AppendBlank()
 
 bool ListTable::FindByKey(const QString &comparison, const QString &value)
 {
-    if (!m_db || !IsComparison(comparison))
+    if (!m_db || !SqlCriteria::IsComparison(comparison))
         return false;
     try {
         Statement find = Db().Prepare(

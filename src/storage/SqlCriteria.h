@@ -14,6 +14,13 @@ struct SqlCriteria
     QVariantList values;
 
     bool IsEmpty() const { return text.isEmpty(); }
+
+    // Comparison operators callers may name are checked against this list, since an
+    // operator has to stand in the statement's text.
+    static bool IsComparison(const QString &op)
+    {
+        return op == u"=" || op == u"<>" || op == u"<" || op == u"<=" || op == u">" || op == u">=";
+    }
     // Appends other's text and values.
     SqlCriteria &operator+=(const SqlCriteria &other)
     {
