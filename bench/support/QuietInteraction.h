@@ -1,0 +1,19 @@
+#pragma once
+
+#include "storage/Interaction.h"
+
+namespace tav::bench {
+
+// Long operations report to nobody in a benchmark: the figures are the point.
+class QuietInteraction : public Interaction
+{
+public:
+    Answer Message(const QString &, const QString &, Icon, Buttons) override { return Answer::Ok; }
+    void BeginBusy(const QString &, qint64) override { }
+    void Progress(qint64) override { }
+    void EndBusy() override { }
+    bool CancelRequested() override { return false; }
+    void ClearCancel() override { }
+};
+
+} // namespace tav::bench
