@@ -11,6 +11,7 @@
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -124,6 +125,8 @@ void CompareAt(int count, const QString &makeindex)
     }
     const QString idx = folder.filePath(QStringLiteral("bench.idx"));
     const int entries = WriteMakeindexInput(idx, count);
+    // TeX tools refuse to write outside the working folder unless told where output goes.
+    qputenv("TEXMFOUTPUT", QFile::encodeName(folder.path()));
     const ChildRun theirs = ChildRun::Run(makeindex, { QStringLiteral("-q"), idx }, log);
     if (!theirs.Started || theirs.ExitCode != 0) {
         BenchReport::Figure(QStringLiteral("makeindex failed"), QStringLiteral("see %1").arg(log));

@@ -40,7 +40,8 @@ int MakeindexInput::Write(std::FILE *file, const GeneratedRecord &record)
         return 1;
     }
     Entry(file, key + QStringLiteral("|(") + encapsulator, page.left(dash));
-    Entry(file, key + QStringLiteral("|)"), page.left(volumeEnd) + page.mid(dash + 1));
+    Entry(
+        file, key + QStringLiteral("|)") + encapsulator, page.left(volumeEnd) + page.mid(dash + 1));
     return 2;
 }
 
