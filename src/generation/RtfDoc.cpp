@@ -1,9 +1,9 @@
 #include "generation/RtfDoc.h"
 
 #include "generation/RtfFormatting.h"
-#include "generation/RtfLevelCodes.h"
 #include "generation/RtfPageBand.h"
 #include "generation/RtfSection.h"
+#include "generation/RtfTables.h"
 #include "generation/RtfUnits.h"
 
 namespace tav {
@@ -214,7 +214,9 @@ void RtfDoc::WriteParagraph(const QString &text, int style)
     const QString codes = StyleCodes(style);
     const QString converted = ConvertFormatting(text);
     if (Style(style).Bulleted) {
-        m_output.Write(u'{' + codes + QStringLiteral("{\\pnlvlblt\\pntxtb>") + converted + u'}'
+        // The bullet is described in a group of its own: text inside the bullet's "\pntxtb"
+        // destination would become the bullet and vanish from the paragraph.
+        m_output.Write(u'{' + codes + QStringLiteral("{\\*\\pn\\pnlvlblt{\\pntxtb >}}") + converted
             + ParagraphEnd + u'}' + LineEnd);
     } else {
         m_output.Write(codes + converted + ParagraphEnd + LineEnd);
@@ -255,11 +257,9 @@ QString RtfDoc::StyleCodes(int index) const
 
 QString RtfDoc::DocumentStart() const
 {
-    QString start = QStringLiteral("{\\rtf1\\ansi \\deff0{\\fonttbl");
-    for (int i = 0; i < StyleCount; ++i) {
-        start += Word(QStringLiteral("{\\f"), i) + QStringLiteral("\\fnil ")
-            + RtfFormatting::EscapeName(m_styles[std::size_t(i)].FontName) + QStringLiteral(";}");
-    }
+    QString start = RtfTables::DocumentHeader() + QStringLiteral("{\\fonttbl");
+    for (int i = 0; i < StyleCount; ++i)
+        start += RtfTables::FontEntry(i, u"fnil", m_styles[std::size_t(i)].FontName);
     start += QStringLiteral("}{\\colortbl");
     for (const int color : m_colors) {
         start += Word(QStringLiteral("\\red"), color & 0xFF)
@@ -267,10 +267,8 @@ QString RtfDoc::DocumentStart() const
             + Word(QStringLiteral("\\blue"), (color >> 16) & 0xFF) + u';';
     }
     start += QStringLiteral("}{\\stylesheet");
-    for (int i = 0; i < StyleCount; ++i) {
-        start += u'{' + StyleCodes(i) + RtfFormatting::EscapeName(m_styles[std::size_t(i)].Name)
-            + QStringLiteral(";}");
-    }
+    for (int i = 0; i < StyleCount; ++i)
+        start += RtfTables::StyleEntry(StyleCodes(i), m_styles[std::size_t(i)].Name);
     start += u'}';
 
     RtfSection section;

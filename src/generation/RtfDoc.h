@@ -56,10 +56,12 @@ public:
     // Ends the document and puts it in place; false (an older file untouched) on failure.
     bool CloseRTFFile();
 
+    // What OpenRTFFile writes first: header, tables, section, page header and footer.
+    QString DocumentStart() const;
+
 private:
     RtfDocStyle *StyleAt(int index);
     QString StyleCodes(int index) const;
-    QString DocumentStart() const;
 
     RtfPageSetup m_page;
     int m_columns = 1;
