@@ -122,11 +122,6 @@ void RtfDoc::SetColumns(int columns)
         m_columns = columns;
 }
 
-RtfDocStyle *RtfDoc::StyleAt(int index)
-{
-    return index >= 0 && index < StyleCount ? &m_styles[std::size_t(index)] : nullptr;
-}
-
 RtfDocStyle RtfDoc::Style(int index) const
 {
     return index >= 0 && index < StyleCount ? m_styles[std::size_t(index)] : RtfDocStyle();
@@ -134,58 +129,10 @@ RtfDocStyle RtfDoc::Style(int index) const
 
 void RtfDoc::SetStyle(int index, RtfDocStyle style)
 {
-    if (RtfDocStyle *target = StyleAt(index)) {
-        style.BorderType = RtfDocStyle::NoBorder;
-        *target = std::move(style);
-    }
-}
-
-void RtfDoc::SetFontName(int index, const QString &fontName)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->FontName = fontName;
-}
-
-void RtfDoc::SetFontSize(int index, float points)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->FontSize = points;
-}
-
-void RtfDoc::SetIndent(int index, float inches)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->Indent = inches;
-}
-
-void RtfDoc::SetFirstLineIndent(int index, float inches)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->FirstLineIndent = inches;
-}
-
-void RtfDoc::SetRightIndent(int index, float inches)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->RightIndent = inches;
-}
-
-void RtfDoc::SetJustifcation(int index, int justification)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->Justification = justification;
-}
-
-void RtfDoc::SetBorderType(int index, int borderType)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->BorderType = borderType;
-}
-
-void RtfDoc::SetBulleted(int index, bool bulleted)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->Bulleted = bulleted;
+    if (index < 0 || index >= StyleCount)
+        return;
+    style.BorderType = RtfDocStyle::NoBorder;
+    m_styles[std::size_t(index)] = std::move(style);
 }
 
 int RtfDoc::Color(int index) const
@@ -271,15 +218,7 @@ QString RtfDoc::DocumentStart() const
         start += RtfTables::StyleEntry(StyleCodes(i), m_styles[std::size_t(i)].Name);
     start += u'}';
 
-    RtfSection section;
-    section.TopMargin = m_page.TopMargin;
-    section.BottomMargin = m_page.BottomMargin;
-    section.LeftMargin = m_page.LeftMargin;
-    section.RightMargin = m_page.RightMargin;
-    section.HeaderMargin = m_page.HeaderMargin;
-    section.FooterMargin = m_page.FooterMargin;
-    section.MirrorMargins = m_page.MirrorMargins;
-    section.StartingPage = m_page.StartingPage;
+    RtfSection section = RtfSection::MarginsOf(m_page);
     section.Columns = m_columns;
     section.ColumnSpacing = m_page.ColumnSpacing;
     section.Landscape = m_page.Landscape;

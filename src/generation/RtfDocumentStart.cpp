@@ -60,15 +60,7 @@ QString Section(const IndexStyle &style, int mode)
     const float width = landscape ? style.PageHeight : style.PageWidth;
     // Columns and their spacing belong to the full RTF preset only.
     const bool columns = mode == PresetRtf;
-    RtfSection section;
-    section.TopMargin = style.TopMargin;
-    section.BottomMargin = style.BottomMargin;
-    section.LeftMargin = style.LeftMargin;
-    section.RightMargin = style.RightMargin;
-    section.HeaderMargin = style.HeaderMargin;
-    section.FooterMargin = style.FooterMargin;
-    section.MirrorMargins = style.MirrorMargins;
-    section.StartingPage = style.StartingPage;
+    RtfSection section = RtfSection::MarginsOf(style);
     section.Columns = columns ? style.Columns : 1;
     section.ColumnSpacing = columns ? style.ColumnSpacing : 0;
     section.Landscape = landscape;
