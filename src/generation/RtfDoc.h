@@ -52,7 +52,7 @@ public:
     {
         SetAttribute(index, &RtfDocStyle::RightIndent, inches);
     }
-    // Spelled as the callers of the report writer have always known it.
+    // The report code calls the justification setter by this name.
     void SetJustifcation(int index, int justification)
     {
         SetAttribute(index, &RtfDocStyle::Justification, justification);

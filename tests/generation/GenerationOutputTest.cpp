@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace tav;
 
 namespace {
@@ -108,6 +111,44 @@ TEST_F(GenerationOutputFile, FailuresAreReportedAndLeaveTheTarget)
     EXPECT_FALSE(blocked.ErrorString().isEmpty());
     EXPECT_TRUE(QFileInfo(Target()).isDir());
     EXPECT_TRUE(Files().isEmpty()); // no temporary file left behind
+}
+
+// A full disk, as far as this process can tell: files may not grow beyond a few bytes.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+TEST_F(GenerationOutputFile, FullDiskLeavesTheOldIndex)
+{
+    WriteOld();
+    GenerationOutput output;
+    ASSERT_TRUE(output.Open(Target(), GenerationOutput::Encoding::Rtf));
+    {
+        const FileSizeLimit limit(64);
+        output.Write(QString(100000, u'x'));
+        EXPECT_FALSE(output.Commit());
+    }
+    EXPECT_FALSE(output.ErrorString().isEmpty());
+    EXPECT_EQ(Content(), QByteArray("old index"));
+    EXPECT_EQ(Files(), QStringList { QStringLiteral("book.rtf") });
 }
 
 } // namespace
