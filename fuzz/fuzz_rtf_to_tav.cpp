@@ -1,6 +1,7 @@
 // Feeds arbitrary RTF to the reader and arbitrary formatted text to the writer, and checks
 // what they guarantee for any input: no crash, text in canonical form, no character that the
 // input did not hold, and RTF whose groups balance.
+#include "FuzzRequire.h"
 #include "text/RichTextBridge.h"
 #include "text/TAVFormat.h"
 
@@ -8,20 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace tav;
+using tav::fuzz::Require;
 
 namespace {
-
-void Require(bool ok, const char *what, const QString &input)
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "violated: %s\ninput: %s\n", what, input.toUtf8().constData());
-    std::abort();
-}
 
 // Braces that are not escaped open and close groups; in a well-formed document every group
 // closes and none closes before it opens.
