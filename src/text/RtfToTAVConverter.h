@@ -15,7 +15,8 @@ namespace tav {
 // Reads RTF into formatted text: the attributes the rich-text box shows (bold, italic, word
 // underline, raised and lowered text, strike-through for small capitals, the alternate fonts
 // and the colours of ignored and hidden text) become codes, everything else is dropped.
-// Any input is converted; nothing in it can make the conversion fail.
+// Any input is converted; nothing in it can make the conversion fail. One object converts
+// one text.
 class RtfToTAVConverter
 {
 public:
