@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/SqlError.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -17,6 +19,11 @@ public:
         , m_number(number)
         , m_description(description)
     {
+    }
+
+    static FileError From(const SqlError &error)
+    {
+        return FileError(error.Code(), QString::fromUtf8(error.what()));
     }
 
     int Number() const { return m_number; }

@@ -16,6 +16,8 @@ class IndexFiles
 public:
     explicit IndexFiles(IndexSession &session);
 
+    IndexSession &Session() { return m_session; }
+
     // Creates an index and opens it. Automatic (the command line's "/n"): "Untitled" and the
     // first free number in the indexes folder; otherwise the file given, or chosen in the
     // dialog. False when cancelled or failed.
