@@ -17,6 +17,9 @@ public:
     CliInteraction(bool assumeYes, std::FILE *messages, bool showProgress);
 
     Answer Message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
+    // Files are named on the command line; a dialog is a file the command lacks, so it is
+    // cancelled.
+    QString ChooseFile(const FileDialog &) override { return QString(); }
     void BeginBusy(const QString &statusText, qint64 maximum) override;
     void Progress(qint64 value) override;
     void EndBusy() override;
