@@ -78,6 +78,13 @@ QString IndexFileDialog::Choose(Interaction &ui, const FileDialog &dialog, const
         }
         if (accept && !accept(path))
             continue;
+        // What the save dialog asks of a file chosen in it.
+        if (typed && dialog.kind == FileDialog::Kind::Save && QFileInfo::exists(path)
+            && ui.Message(
+                   u"The file '"_s + path + u"' already exists. Do you wish to overwrite it?"_s,
+                   u"Warning"_s, Interaction::Icon::Warning, Interaction::Buttons::YesNo)
+                != Interaction::Answer::Yes)
+            return QString();
         return path;
     }
 }

@@ -99,9 +99,7 @@ bool IndexFiles::RefuseInUse(const QString &path)
             m_session.OpenIndexes().Remove(normalized);
         break;
     }
-    // Until an index has been opened in this run the refusal is silent: it then comes from
-    // the start-up, which opens the last index by itself.
-    if (inUse && m_session.HasOpenedBefore())
+    if (inUse && !m_session.RefusalsQuiet())
         Notice(m_session.Ui(),
             u"The file '"_s + normalized
                 + u"' is already open. Please use your Windows Taskbar to work with this index."_s);

@@ -48,8 +48,11 @@ public:
     ElapsedTime &Elapsed() { return m_elapsed; }
     IndexLock &Lock() { return m_lock; }
 
-    // True once an index has been opened in this run.
-    bool HasOpenedBefore() const { return m_openedBefore; }
+    // Whether refusing to open an index that another copy holds is said aloud: not while
+    // the program starts and looks for its last index, unless set otherwise (the
+    // command-line tool always tells).
+    bool RefusalsQuiet() const { return m_refusalsQuietAtStart && !m_openedBefore; }
+    void SetRefusalsQuietAtStart(bool quiet) { m_refusalsQuietAtStart = quiet; }
 
     // Opens the records of path in the view cursor (an empty records table gets one blank
     // record) and loads the style; raises AppError when the file cannot be opened.
@@ -80,6 +83,7 @@ private:
     ElapsedTime m_elapsed;
     IndexLock m_lock;
     bool m_openedBefore = false;
+    bool m_refusalsQuietAtStart = true;
 };
 
 } // namespace tav

@@ -5,7 +5,9 @@
 #include "storage/AppError.h"
 #include "storage/Configuration.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tav {
 
@@ -68,6 +70,7 @@ void OpenIndexList::Remove(const QString &indexPath)
 
 template <typename Change> void OpenIndexList::Update(Change change)
 {
+    QDir().mkpath(QFileInfo(m_settingsPath).path());
     const SettingsFileLock lock(m_settingsPath);
     if (!QFile::exists(m_settingsPath) && !Configuration().Create(m_settingsPath))
         return;

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -217,6 +218,20 @@ TEST_F(IndexFilesTest, AnIndexOpenInAnotherCopyIsRefused)
     // Before this copy has opened anything the refusal is silent; afterwards it is told.
     EXPECT_FALSE(files.OpenIndex(path, true));
     EXPECT_TRUE(TakeMessages().isEmpty());
+    // The command-line tool as a third process is refused too, and says why.
+    const QString cli = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()
+        + QStringLiteral("/../src/cli/tavindex-cli");
+    if (QFileInfo::exists(cli)) {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), dir.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("xdg")));
+        tool.setProcessEnvironment(environment);
+        tool.start(cli, { QStringLiteral("compact"), path });
+        ASSERT_TRUE(tool.waitForFinished(30000));
+        EXPECT_NE(tool.exitCode(), 0);
+        EXPECT_TRUE(tool.readAllStandardError().contains("is already open"));
+    }
     ASSERT_TRUE(files.OpenIndex(other, true));
     EXPECT_FALSE(files.OpenIndex(path, true));
     EXPECT_EQ(TakeMessages(),

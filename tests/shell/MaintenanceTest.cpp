@@ -125,11 +125,15 @@ TEST_F(MaintenanceTest, FailedBackupLeavesTheExistingBackupWhole)
     const QByteArray before = FileBytes(backup);
     const QString broken = PathOf(QStringLiteral("broken.tvx"));
     WriteFile(broken, QByteArray(4096, 'b'));
+    ui.scriptedAnswers = { Answer::Yes };
     EXPECT_FALSE(backups.Backup(broken, backup));
     const QStringList messages = TakeMessages();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Warning: Error ")));
-    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("\r\n\r\nYour backup has failed.")));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0],
+        QStringLiteral("Warning: The file '") + backup
+            + QStringLiteral("' already exists. Do you wish to overwrite it?"));
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Warning: Error ")));
+    EXPECT_TRUE(messages[1].endsWith(QStringLiteral("\r\n\r\nYour backup has failed.")));
     EXPECT_EQ(FileBytes(backup), before);
     EXPECT_EQ(QDir(settings.IndexesFolder).entryList(QDir::Files | QDir::Hidden).size(), 2)
         << "no temporary file is left";
