@@ -22,6 +22,11 @@ struct OutputCase
     const char *expected;
 };
 
+void PrintTo(const OutputCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 void NoSeparators(IndexStyle &style)
 {
     style.IncludeSeparators = false;
@@ -154,5 +159,133 @@ const OutputCase HeadingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(
     Headings, GenerationTextOutputTest, ::testing::ValuesIn(HeadingCases), CaseName);
+
+std::function<void(GenerationTestIndex &)> Placements(int column, int see, int seeAlso)
+{
+    return Style([=](IndexStyle &s) {
+        s.Xrefs[size_t(column)].See.Placement = see;
+        s.Xrefs[size_t(column)].SeeAlso.Placement = seeAlso;
+    });
+}
+
+const OutputCase CrossReferenceCases[] = {
+    { "SeeAlsoFollowsTheLocators", nullptr,
+        { { "fruit", "", "", "", "3" }, { "fruit", "", "", "", "5" },
+            { "fruit", "", "", "", "see also apple" } },
+        "fruit, 3, 5. /i1see also/i0 apple" },
+    { "SeeBeforeTheLocators", Placements(0, XrefFirst, XrefFirst),
+        { { "fruit", "", "", "", "3" }, { "fruit", "", "", "", "see apple" } },
+        "fruit. /i1see/i0 apple, 3" },
+    { "SeeWinsOverSeeAlso", nullptr,
+        { { "fruit", "", "", "", "see also apple" }, { "fruit", "", "", "", "see pear" } },
+        "fruit. /i1see/i0 pear" },
+    { "TargetsAreJoined", nullptr,
+        { { "fruit", "", "", "", "see also apple" }, { "fruit", "", "", "", "See also pear" } },
+        "fruit. /i1see also/i0 apple; pear" },
+    { "SubheadingsUseTheSecondColumn", Placements(1, XrefFirst, XrefFirst),
+        { { "fruit", "", "", "", "see also plum" }, { "fruit", "apple", "", "", "3" },
+            { "fruit", "apple", "", "", "see also pear" } },
+        "fruit. /i1see also/i0 plum\n  apple. /i1see also/i0 pear, 3" },
+    { "TopLineIsTheFirstSubheading", Placements(0, XrefTop, XrefTop),
+        { { "fruit", "", "", "", "3" }, { "fruit", "", "", "", "see apple" },
+            { "fruit", "pear", "", "", "4" } },
+        "fruit, 3\n  . /i1see/i0 apple\n  pear, 4" },
+    { "BottomLineFollowsTheSubheadingsAndTheirReferences", Style([](IndexStyle &s) {
+         s.Xrefs[0].See.Placement = XrefBottom;
+         s.Xrefs[1].See.Placement = XrefBottom;
+     }),
+        { { "fruit", "", "", "", "see apple" }, { "fruit", "pear", "", "", "4" },
+            { "fruit", "pear", "", "", "see plum" }, { "grape", "", "", "", "1" } },
+        "fruit\n  pear, 4\n    . /i1see/i0 plum\n  . /i1see/i0 apple\ngrape, 1" },
+    { "OrphanMergedLastInsteadOfAnOwnLine", Style([](IndexStyle &s) {
+         s.Xrefs[0].SeeAlso.Placement = XrefTop;
+         s.Xrefs[0].OrphanPlacement = OrphanLast;
+     }),
+        { { "fruit", "", "", "", "4" }, { "fruit", "", "", "", "9" },
+            { "fruit", "", "", "", "see also apple" }, { "grape", "", "", "", "see also pear" },
+            { "grape", "green", "", "", "2" } },
+        "fruit, 4, 9. /i1see also/i0 apple\ngrape\n  . /i1see also/i0 pear\n  green, 2" },
+    { "OrphanMergedFirst", Style([](IndexStyle &s) {
+         s.Xrefs[0].OrphanPlacement = OrphanFirst;
+         s.Xrefs[0].OrphanSuffix = QStringLiteral(", ");
+     }),
+        { { "fruit", "", "", "", "4" }, { "fruit", "", "", "", "see also apple" } },
+        "fruit. /i1see also/i0 apple, 4" },
+    { "SeeWordEmphasisLeavesPunctuationOut", Style([](IndexStyle &s) {
+         s.Xrefs[0].See.Format = XrefBold;
+         s.Xrefs[0].See.Text = QStringLiteral("(see: ");
+         s.Xrefs[0].See.Prefix = QStringLiteral(" ");
+         s.Xrefs[0].See.Suffix = QStringLiteral(")");
+     }),
+        { { "fruit", "", "", "", "see apple" } }, "fruit (/b1see/b0: apple)" },
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    CrossReferences, GenerationTextOutputTest, ::testing::ValuesIn(CrossReferenceCases), CaseName);
+
+const auto Separators = Style([](IndexStyle &s) {
+    s.IncludeSeparators = true;
+    s.SpaceBeforeSeparator = true;
+});
+
+const OutputCase LayoutCases[] = {
+    { "SeparatorsStartLetterGroupsButNotDigits", Separators,
+        { { "apple", "", "", "", "1" }, { "avocado", "", "", "", "2" },
+            { "banana", "", "", "", "3" }, { "10 Downing Street", "", "", "", "4" } },
+        "10 Downing Street, 4\n\nA\napple, 1\navocado, 2\n\nB\nbanana, 3" },
+    { "FirstSeparatorHasNoBreakInFront", Separators,
+        { { "apple", "", "", "", "1" }, { "banana", "", "", "", "3" } },
+        "A\napple, 1\n\nB\nbanana, 3" },
+    { "SeparatorWithoutSpaceBefore", Style([](IndexStyle &s) {
+         s.IncludeSeparators = true;
+         s.Levels[0].Bold = true;
+         s.Codes.SepStart = QStringLiteral("<");
+         s.Codes.SepStop = QStringLiteral(">");
+     }),
+        { { "apple", "", "", "", "1" }, { "banana", "", "", "", "3" } },
+        "</b1A/b0>\napple, 1\n</b1B/b0>\nbanana, 3" },
+    { "SpaceBetweenLetterGroupsWithoutSeparators",
+        Style([](IndexStyle &s) { s.SpaceBeforeSeparator = true; }),
+        { { "apple", "", "", "", "1" }, { "banana", "", "", "", "3" } }, "apple, 1\n\nbanana, 3" },
+    { "AccentedLetterJoinsItsBaseLetter", Separators,
+        { { "\xC3\xA9"
+            "clair",
+              "", "", "", "1" },
+            { "egg", "", "", "", "2" } },
+        "E\n\xC3\xA9"
+        "clair, 1\negg, 2" },
+    { "RunOnFirstSubheading",
+        Style([](IndexStyle &s) { BuiltInStyles::ApplyTable(StyleRunOnFirstSubheading, s); }),
+        { { "fruit", "", "", "", "3" }, { "fruit", "apple", "", "", "4" },
+            { "fruit", "pear", "", "", "5" }, { "grape", "green", "", "", "1" } },
+        "fruit, 3;   apple, 4;   pear, 5\ngrape:   green, 1" },
+    { "SuffixesByCondition", Style([](IndexStyle &s) {
+         s.Levels[1].Suffix[0] = QStringLiteral(".");
+         s.Levels[1].SuffixCond[0] = SuffixLocatorExists;
+         s.Levels[1].Suffix[1] = QStringLiteral(":");
+         s.Levels[1].SuffixCond[1] = SuffixLowerLevelFollows;
+     }),
+        { { "fruit", "", "", "", "" }, { "fruit", "apple", "", "", "4" },
+            { "grape", "", "", "", "1" } },
+        "fruit:\n  apple, 4\ngrape, 1." },
+    { "PrefixByLocatorTest", Style([](IndexStyle &s) {
+         LevelStyle &sub1 = s.Levels[2];
+         sub1.Prefix = { QStringLiteral("\\nl"), QStringLiteral(" -- "), {}, {} };
+         sub1.PrefixCond = { PrefixParentLevelPrecedes, PrefixAlways, 0, 0 };
+         sub1.PrefixLocator = { LocatorYes, LocatorDontCare, 0, 0 };
+     }),
+        { { "fruit", "", "", "", "3" }, { "fruit", "apple", "", "", "4" },
+            { "fruit", "pear", "", "", "5" }, { "grape", "green", "", "", "1" } },
+        "fruit, 3\n  apple, 4 --   pear, 5\ngrape --   green, 1" },
+    { "CarriageReturnLineEnds", Style([](IndexStyle &s) { s.Codes.NewLine = NewLineCr; }),
+        { { "fruit", "apple", "", "", "3" } }, "fruit\r  apple, 3" },
+    { "CommasMoveInsideQuotes",
+        [](GenerationTestIndex &index) { index.generator.SetMoveCommasInsideQuotes(true); },
+        { { "\"Hamlet\"", "", "", "", "3" }, { "\xE2\x80\x9CLear\xE2\x80\x9D", "", "", "", "4" } },
+        "\"Hamlet,\" 3\n\xE2\x80\x9CLear,\xE2\x80\x9D 4" },
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, GenerationTextOutputTest, ::testing::ValuesIn(LayoutCases), CaseName);
 
 } // namespace
