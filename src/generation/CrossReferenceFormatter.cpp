@@ -34,12 +34,13 @@ QString Emphasis(const QString &middle, int format)
 
 CrossReferenceFormatter::CrossReferenceFormatter(const IndexStyle &style,
     const std::array<int, 2> &seePlacements, const std::array<int, 2> &seeAlsoPlacements,
-    const FormattingConverter &converter, const HtmlAnchors *anchors)
+    const FormattingConverter &converter, const HtmlAnchors *anchors, bool escapeHtml)
     : m_style(style)
     , m_seePlacements(seePlacements)
     , m_seeAlsoPlacements(seeAlsoPlacements)
     , m_converter(converter)
     , m_anchors(anchors)
+    , m_escapeHtml(escapeHtml)
 {
 }
 
@@ -64,7 +65,7 @@ QString CrossReferenceFormatter::CombineTargets(const QStringList &targets) cons
     QStringList joined;
     joined.reserve(targets.size());
     for (const QString &target : targets) {
-        const QString text = m_converter.Convert(HtmlText::Escape(target));
+        const QString text = m_converter.Convert(m_escapeHtml ? HtmlText::Escape(target) : target);
         joined.append(m_anchors->IsLinked(target) ? HtmlText::Link(target, text) : text);
     }
     return joined.join(QStringLiteral("; "));

@@ -22,10 +22,11 @@ public:
     enum class Kind { See, SeeAlso };
 
     // seePlacements and seeAlsoPlacements: the XrefPlacement of each column for this run.
-    // anchors: null unless the output is HTML, whose targets become links.
+    // anchors: null unless the output is HTML, whose targets become links; escapeHtml: the
+    // target text is escaped (a file, not the preview, which draws text as it is).
     CrossReferenceFormatter(const IndexStyle &style, const std::array<int, 2> &seePlacements,
         const std::array<int, 2> &seeAlsoPlacements, const FormattingConverter &converter,
-        const HtmlAnchors *anchors);
+        const HtmlAnchors *anchors, bool escapeHtml);
 
     // The see word of the part for the heading level, in output codes.
     QString FormatXref(const QString &word, int level, Kind kind) const;
@@ -66,6 +67,7 @@ private:
     std::array<int, 2> m_seeAlsoPlacements;
     const FormattingConverter &m_converter;
     const HtmlAnchors *m_anchors;
+    bool m_escapeHtml;
 };
 
 } // namespace tav

@@ -14,8 +14,7 @@ LocatorListFormatter::Options LocatorOptions(const GenerationRun::Settings &sett
     options.Dash = settings.Dash;
     options.RightAlign = settings.RightAlignLocators;
     options.TranslateText = html;
-    // The preview draws text as it is; only a file needs its markup kept apart.
-    options.EscapeHtml = html && !settings.Preview;
+    options.EscapeHtml = GenerationRun::EscapesHtml(settings);
     return options;
 }
 
@@ -35,13 +34,20 @@ bool GenerationRun::IsHtml(int mode)
     return mode == PresetHtml;
 }
 
+bool GenerationRun::EscapesHtml(const Settings &settings)
+{
+    // The preview draws text as it is; only a file needs record text kept apart from markup.
+    return IsHtml(settings.Mode) && !settings.Preview;
+}
+
 GenerationRun::GenerationRun(const IndexStyle &style, const Sorting &sorting, Locators &locators,
     Interaction &ui, const Settings &settings, HtmlAnchors *anchors)
     : Converter(FormattingConverter::TargetFor(settings.Mode, settings.Preview), style.Codes,
         settings.TranslateForRtf)
     , Headings(style, Converter, sorting.Settings().translations, settings.TranslateForRtf,
-          IsHtml(settings.Mode) && !settings.Preview)
-    , Xrefs(style, settings.SeePlacements, settings.SeeAlsoPlacements, Converter, anchors)
+          EscapesHtml(settings))
+    , Xrefs(style, settings.SeePlacements, settings.SeeAlsoPlacements, Converter, anchors,
+          EscapesHtml(settings))
     , LocatorList(style, locators, Converter, Headings, LocatorOptions(settings), ui)
     , Lines(style, sorting, Headings, LocatorList, Xrefs, Converter, anchors,
           LineOptions(style, settings))

@@ -41,6 +41,8 @@ public:
         Interaction &ui, const Settings &settings, HtmlAnchors *anchors);
 
     static bool IsHtml(int mode);
+    // Record text is escaped for HTML.
+    static bool EscapesHtml(const Settings &settings);
 
     FormattingConverter Converter;
     HeadingTextProcessor Headings;

@@ -192,6 +192,17 @@ TEST_F(GenerationRunTest, PreviewLinesCarryPrefixesAndTheirLayoutValues)
     EXPECT_EQ(preview.PrvBookmark(1), QStringLiteral("2"));
 }
 
+TEST_F(GenerationRunTest, HtmlPreviewLinksTargetsWithoutAnchorsOrEscapes)
+{
+    GenerationTestIndex::UseHtmlPreset(index.style);
+    index.Add({ { "fruit", "", "", "", "3" }, { "pie & tart", "", "", "", "see fruit" } });
+    index.GeneratePreview();
+    ASSERT_EQ(index.preview.PrvUbound(), 2);
+    EXPECT_EQ(index.preview.PrvText(1), QStringLiteral("fruit, 3"));
+    EXPECT_EQ(index.preview.PrvText(2),
+        QStringLiteral("pie & tart. /i1see/i0 <a href=\"#fruit\">fruit</a>"));
+}
+
 TEST_F(GenerationRunTest, PreviewOfAMissingRecordKeepsTheLinesItHad)
 {
     index.Add({ { "fruit", "", "", "", "3" } });

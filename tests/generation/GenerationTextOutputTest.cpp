@@ -259,6 +259,16 @@ const OutputCase LayoutCases[] = {
         { { "fruit", "", "", "", "3" }, { "fruit", "apple", "", "", "4" },
             { "fruit", "pear", "", "", "5" }, { "grape", "green", "", "", "1" } },
         "fruit, 3;   apple, 4;   pear, 5\ngrape:   green, 1" },
+    { "RunOnLowestSubheadingFollowsEachGroupsDepth", Style([](IndexStyle &s) {
+         BuiltInStyles::ApplyTable(StyleRunOnLowestSubheading, s);
+         s.SubheadingLevels = 2;
+     }),
+        { { "fruit", "apple", "green", "", "3" }, { "fruit", "apple", "red", "", "4" },
+            { "fruit", "pear", "", "", "5" }, { "grape", "white", "", "", "1" } },
+        "fruit\n  apple:     green, 3;     red, 4\n  pear, 5\ngrape:   white, 1" },
+    { "IntroductoryNoteComesFirst",
+        Style([](IndexStyle &s) { s.IntroNote = QStringLiteral("Read /i1me/i0"); }),
+        { { "fruit", "", "", "", "3" } }, "Read /i1me/i0\n\nfruit, 3" },
     { "SuffixesByCondition", Style([](IndexStyle &s) {
          s.Levels[1].Suffix[0] = QStringLiteral(".");
          s.Levels[1].SuffixCond[0] = SuffixLocatorExists;
