@@ -15,6 +15,12 @@ qint64 ProcessMemory::PeakResidentKiB()
     return StatusField("VmHWM:");
 }
 
+bool ProcessMemory::ResetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
 qint64 ProcessMemory::StatusField(const char *name)
 {
     QFile status(QStringLiteral("/proc/self/status"));

@@ -12,6 +12,9 @@ public:
     static qint64 ResidentKiB();
     // Highest resident set so far (VmHWM).
     static qint64 PeakResidentKiB();
+    // Starts the highest resident set again from the current one, so that the peak of one
+    // piece of work can be read; false where the kernel does not offer it.
+    static bool ResetPeak();
 
 private:
     static qint64 StatusField(const char *name);
