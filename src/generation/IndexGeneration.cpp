@@ -281,7 +281,7 @@ void IndexGeneration::RunFile(GenerationOutput &output)
             writer.Write(line, text);
         if (text.size() >= chunk) {
             output.Write(text);
-            text.clear();
+            text.resize(0); // keeps the buffer for the next piece
         }
     };
     IndexRowBuilder rows(*m_records, rowOptions);
