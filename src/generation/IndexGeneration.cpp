@@ -120,30 +120,6 @@ void IndexGeneration::SetUp(OpMode opMode)
     }
 }
 
-void IndexGeneration::SetPrvLine(int i, int value)
-{
-    if (PreviewLine *line = m_preview.Find(i))
-        line->Line = value;
-}
-
-void IndexGeneration::SetPrvLines(int i, int value)
-{
-    if (PreviewLine *line = m_preview.Find(i))
-        line->Lines = value;
-}
-
-void IndexGeneration::SetPrvTopY(int i, double value)
-{
-    if (PreviewLine *line = m_preview.Find(i))
-        line->TopY = value;
-}
-
-void IndexGeneration::SetPrvBotY(int i, double value)
-{
-    if (PreviewLine *line = m_preview.Find(i))
-        line->BotY = value;
-}
-
 QString IndexGeneration::RangeDash(bool preview) const
 {
     if (!preview && !IsRtf(m_mode))

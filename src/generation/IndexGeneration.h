@@ -89,13 +89,13 @@ public:
     bool PrvIsOrphanXref(int i) const { return m_preview.At(i).IsOrphanXref; }
     // Layout values the preview pane keeps with each line.
     int PrvLine(int i) const { return m_preview.At(i).Line; }
-    void SetPrvLine(int i, int value);
+    void SetPrvLine(int i, int value) { m_preview.SetLayout(i, &PreviewLine::Line, value); }
     int PrvLines(int i) const { return m_preview.At(i).Lines; }
-    void SetPrvLines(int i, int value);
+    void SetPrvLines(int i, int value) { m_preview.SetLayout(i, &PreviewLine::Lines, value); }
     double PrvTopY(int i) const { return m_preview.At(i).TopY; }
-    void SetPrvTopY(int i, double value);
+    void SetPrvTopY(int i, double value) { m_preview.SetLayout(i, &PreviewLine::TopY, value); }
     double PrvBotY(int i) const { return m_preview.At(i).BotY; }
-    void SetPrvBotY(int i, double value);
+    void SetPrvBotY(int i, double value) { m_preview.SetLayout(i, &PreviewLine::BotY, value); }
     // Line i takes line i + 1; line 1 is dropped.
     void OffsetPreviewArray() { m_preview.OffsetPreviewArray(); }
     void ClearPreview() { m_preview.Clear(); }

@@ -49,11 +49,4 @@ const PreviewLine &PreviewLines::At(int index) const
     return m_lines[size_t(index - 1)];
 }
 
-PreviewLine *PreviewLines::Find(int index)
-{
-    if (index < 1 || index > Ubound())
-        return nullptr;
-    return &m_lines[size_t(index - 1)];
-}
-
 } // namespace tav

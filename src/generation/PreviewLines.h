@@ -22,8 +22,13 @@ public:
     int Ubound() const { return int(m_lines.size()); }
     // Line index (1 to Ubound); an index outside that range reads as an empty line.
     const PreviewLine &At(int index) const;
-    // Null for an index outside 1 to Ubound.
-    PreviewLine *Find(int index);
+    // Sets one of the layout values the preview pane keeps with line index; an index
+    // outside 1 to Ubound is ignored.
+    template <typename T> void SetLayout(int index, T PreviewLine::*field, T value)
+    {
+        if (index >= 1 && index <= Ubound())
+            m_lines[size_t(index - 1)].*field = value;
+    }
 
 private:
     std::vector<PreviewLine> m_lines;

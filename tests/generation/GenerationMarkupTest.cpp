@@ -15,11 +15,7 @@ namespace {
 class GenerationMarkupTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        index.style.IncludeSeparators = false;
-        index.style.SpaceBeforeSeparator = false;
-    }
+    void SetUp() override { GenerationTestIndex::WithoutSeparators(index.style); }
 
     void UseRtf(int preset = PresetRtfNoHeaders)
     {

@@ -14,11 +14,7 @@ namespace {
 class GenerationRunTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        index.style.IncludeSeparators = false;
-        index.style.SpaceBeforeSeparator = false;
-    }
+    void SetUp() override { GenerationTestIndex::WithoutSeparators(index.style); }
 
     void Execute(const QString &sql) { index.records.DatabaseObject()->Execute(sql); }
 

@@ -63,6 +63,12 @@ void GenerationTestIndex::UseHtmlPreset(IndexStyle &style)
     codes.SepStop = QStringLiteral("<br><br>");
 }
 
+void GenerationTestIndex::WithoutSeparators(IndexStyle &style)
+{
+    style.IncludeSeparators = false;
+    style.SpaceBeforeSeparator = false;
+}
+
 void GenerationTestIndex::Add(std::initializer_list<TestRecord> added)
 {
     StyleApplier::ApplyToSorting(style, sorting);

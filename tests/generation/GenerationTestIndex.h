@@ -35,6 +35,8 @@ public:
     // The text preset "Text (ASCII)" with line feeds, which keeps expected outputs readable.
     static void UseTextPreset(IndexStyle &style);
     static void UseHtmlPreset(IndexStyle &style);
+    // No alphabet separators and no space between letter groups: the lines alone.
+    static void WithoutSeparators(IndexStyle &style);
 
     void Add(std::initializer_list<TestRecord> records);
     void SetTranslations(const QList<Translation> &translations);

@@ -27,12 +27,6 @@ void PrintTo(const OutputCase &c, std::ostream *out)
     *out << c.name;
 }
 
-void NoSeparators(IndexStyle &style)
-{
-    style.IncludeSeparators = false;
-    style.SpaceBeforeSeparator = false;
-}
-
 std::function<void(GenerationTestIndex &)> Style(std::function<void(IndexStyle &)> change)
 {
     return [change](GenerationTestIndex &index) { change(index.style); };
@@ -53,7 +47,7 @@ TEST_P(GenerationTextOutputTest, WritesTheIndex)
 {
     const OutputCase &c = GetParam();
     GenerationTestIndex index;
-    NoSeparators(index.style);
+    GenerationTestIndex::WithoutSeparators(index.style);
     if (c.setUp)
         c.setUp(index);
     for (const TestRecord &record : c.records)
