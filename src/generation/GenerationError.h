@@ -13,6 +13,8 @@ class GenerationError : public std::exception
 public:
     // Numbers of the failures that do not come from the record layer.
     static constexpr int UserInterrupt = 18;
+    // No records to generate from: no open index, or a preview record that is gone.
+    static constexpr int NoCurrentRecord = 3021;
     static constexpr int FileAccess = 75;
     // A failure no part of the run expected (out of memory, say).
     static constexpr int Unexpected = 51;

@@ -25,9 +25,6 @@ constexpr int NoteCodes = -3;
 // Output is handed to the file in pieces of about this many characters.
 constexpr qsizetype WriteChunk = 64 * 1024;
 
-// The error number of a run that ended with no record to start from.
-constexpr int NoCurrentRecord = 3021;
-
 bool IsRtf(int mode)
 {
     return mode <= PresetRtfTabs;
@@ -176,7 +173,8 @@ void IndexGeneration::Generate()
 {
     RunGuarded([this]() {
         if (!m_records || !m_records->IsOpen())
-            throw GenerationError(NoCurrentRecord, QStringLiteral("No index is open."));
+            throw GenerationError(
+                GenerationError::NoCurrentRecord, QStringLiteral("No index is open."));
         GenerationOutput output;
         if (!output.Open(m_filename,
                 IsRtf(m_mode) ? GenerationOutput::Encoding::Rtf : GenerationOutput::Encoding::Utf8))
@@ -277,7 +275,8 @@ void IndexGeneration::GenerateForPreview(qint32 record, int level, int maxRows)
     // The lines are replaced only at the end: a failed run leaves the previous preview.
     RunGuarded([&]() {
         if (!m_records || !m_records->FindByRecord(QStringLiteral("="), record))
-            throw GenerationError(NoCurrentRecord, QStringLiteral("No current record."));
+            throw GenerationError(
+                GenerationError::NoCurrentRecord, QStringLiteral("No current record."));
         StyleApplier::ConfigureGenerationLocators(m_style, m_locators);
         // The preview cannot see the whole index, so every target is drawn as a link.
         std::optional<HtmlAnchors> anchors;

@@ -29,14 +29,13 @@ LineWriter::LineWriter(const IndexStyle &style, const RtfLevelCodes &levelCodes,
 
 QString LineWriter::MoveCommasInsideQuotes(const QString &text)
 {
-    static const std::array<QChar, 3> Quotes = { u'"', QChar(0x201D), QChar(0x2019) };
+    // The straight quote also as HTML writes it, since record text is escaped there.
+    static const std::array<QString, 4> Quotes = { QStringLiteral("\""), QString(QChar(0x201D)),
+        QString(QChar(0x2019)), QStringLiteral("&quot;") };
     QString result = text;
     for (const QChar mark : { u',', u'.' }) {
-        for (const QChar quote : Quotes) {
-            const QChar before[] = { quote, mark };
-            const QChar after[] = { mark, quote };
-            result.replace(QString(before, 2), QString(after, 2));
-        }
+        for (const QString &quote : Quotes)
+            result.replace(quote + mark, mark + quote);
     }
     return result;
 }

@@ -11,7 +11,7 @@ struct PreviewLine
     qint32 Record = 0;
     QString Bookmark;
     QString Text; // formatted text, prefixes and suffixes included
-    int Level = 0;
+    int Level = 0; // 0-3, or one deeper for a cross-reference line (4 below a Sub3 heading)
     bool HasPages = false;
     bool IsXref = false;
     bool IsTopXref = false;

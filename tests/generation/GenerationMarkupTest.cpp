@@ -56,6 +56,14 @@ TEST_F(GenerationMarkupTest, HtmlEscapesRecordTextAndLinksReferencesToAnchors)
                        "</p></body></html>"));
 }
 
+TEST_F(GenerationMarkupTest, HtmlMovesCommasInsideEscapedQuotes)
+{
+    GenerationTestIndex::UseHtmlPreset(index.style);
+    index.generator.SetMoveCommasInsideQuotes(true);
+    index.Add({ { "\"Hamlet\"", "", "", "", "3" } });
+    EXPECT_TRUE(Generate().contains(QStringLiteral("&quot;Hamlet,&quot; 3<br>")));
+}
+
 TEST_F(GenerationMarkupTest, HtmlLinksAllLeadToOneAnchorEach)
 {
     GenerationTestIndex::UseHtmlPreset(index.style);
