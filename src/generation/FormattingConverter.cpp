@@ -1,6 +1,7 @@
 #include "generation/FormattingConverter.h"
 
 #include "generation/RtfFormatting.h"
+#include "generation/RtfFragment.h"
 #include "text/Sorting.h"
 
 namespace tav {
@@ -70,12 +71,15 @@ QString ToUserCodes(const QString &text, const OutputCodes &codes)
     return result;
 }
 
+// Translation text reaches the RTF as its author wrote it, control words and groups
+// included, but never so that it could break the document around it.
 QString RestoreTranslationMarkers(QString rtf)
 {
+    const qsizetype sizeBefore = rtf.size();
     rtf.replace(BackslashMarker, QStringLiteral("\\"));
     rtf.replace(LeftBraceMarker, QStringLiteral("{"));
     rtf.replace(RightBraceMarker, QStringLiteral("}"));
-    return rtf;
+    return rtf.size() == sizeBefore ? rtf : RtfFragment::WellFormed(rtf);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "generation/RtfDoc.h"
 
 #include "generation/RtfFormatting.h"
-#include "generation/RtfLevelCodes.h"
 #include "generation/RtfPageBand.h"
 #include "generation/RtfSection.h"
+#include "generation/RtfTables.h"
 #include "generation/RtfUnits.h"
 
 namespace tav {
@@ -122,11 +122,6 @@ void RtfDoc::SetColumns(int columns)
         m_columns = columns;
 }
 
-RtfDocStyle *RtfDoc::StyleAt(int index)
-{
-    return index >= 0 && index < StyleCount ? &m_styles[std::size_t(index)] : nullptr;
-}
-
 RtfDocStyle RtfDoc::Style(int index) const
 {
     return index >= 0 && index < StyleCount ? m_styles[std::size_t(index)] : RtfDocStyle();
@@ -134,58 +129,10 @@ RtfDocStyle RtfDoc::Style(int index) const
 
 void RtfDoc::SetStyle(int index, RtfDocStyle style)
 {
-    if (RtfDocStyle *target = StyleAt(index)) {
-        style.BorderType = RtfDocStyle::NoBorder;
-        *target = std::move(style);
-    }
-}
-
-void RtfDoc::SetFontName(int index, const QString &fontName)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->FontName = fontName;
-}
-
-void RtfDoc::SetFontSize(int index, float points)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->FontSize = points;
-}
-
-void RtfDoc::SetIndent(int index, float inches)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->Indent = inches;
-}
-
-void RtfDoc::SetFirstLineIndent(int index, float inches)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->FirstLineIndent = inches;
-}
-
-void RtfDoc::SetRightIndent(int index, float inches)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->RightIndent = inches;
-}
-
-void RtfDoc::SetJustifcation(int index, int justification)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->Justification = justification;
-}
-
-void RtfDoc::SetBorderType(int index, int borderType)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->BorderType = borderType;
-}
-
-void RtfDoc::SetBulleted(int index, bool bulleted)
-{
-    if (RtfDocStyle *style = StyleAt(index))
-        style->Bulleted = bulleted;
+    if (index < 0 || index >= StyleCount)
+        return;
+    style.BorderType = RtfDocStyle::NoBorder;
+    m_styles[std::size_t(index)] = std::move(style);
 }
 
 int RtfDoc::Color(int index) const
@@ -214,7 +161,9 @@ void RtfDoc::WriteParagraph(const QString &text, int style)
     const QString codes = StyleCodes(style);
     const QString converted = ConvertFormatting(text);
     if (Style(style).Bulleted) {
-        m_output.Write(u'{' + codes + QStringLiteral("{\\pnlvlblt\\pntxtb>") + converted + u'}'
+        // The bullet is described in a group of its own: text inside the bullet's "\pntxtb"
+        // destination would become the bullet and vanish from the paragraph.
+        m_output.Write(u'{' + codes + QStringLiteral("{\\*\\pn\\pnlvlblt{\\pntxtb >}}") + converted
             + ParagraphEnd + u'}' + LineEnd);
     } else {
         m_output.Write(codes + converted + ParagraphEnd + LineEnd);
@@ -255,11 +204,9 @@ QString RtfDoc::StyleCodes(int index) const
 
 QString RtfDoc::DocumentStart() const
 {
-    QString start = QStringLiteral("{\\rtf1\\ansi \\deff0{\\fonttbl");
-    for (int i = 0; i < StyleCount; ++i) {
-        start += Word(QStringLiteral("{\\f"), i) + QStringLiteral("\\fnil ")
-            + RtfFormatting::EscapeName(m_styles[std::size_t(i)].FontName) + QStringLiteral(";}");
-    }
+    QString start = RtfTables::DocumentHeader() + QStringLiteral("{\\fonttbl");
+    for (int i = 0; i < StyleCount; ++i)
+        start += RtfTables::FontEntry(i, u"fnil", m_styles[std::size_t(i)].FontName);
     start += QStringLiteral("}{\\colortbl");
     for (const int color : m_colors) {
         start += Word(QStringLiteral("\\red"), color & 0xFF)
@@ -267,21 +214,11 @@ QString RtfDoc::DocumentStart() const
             + Word(QStringLiteral("\\blue"), (color >> 16) & 0xFF) + u';';
     }
     start += QStringLiteral("}{\\stylesheet");
-    for (int i = 0; i < StyleCount; ++i) {
-        start += u'{' + StyleCodes(i) + RtfFormatting::EscapeName(m_styles[std::size_t(i)].Name)
-            + QStringLiteral(";}");
-    }
+    for (int i = 0; i < StyleCount; ++i)
+        start += RtfTables::StyleEntry(StyleCodes(i), m_styles[std::size_t(i)].Name);
     start += u'}';
 
-    RtfSection section;
-    section.TopMargin = m_page.TopMargin;
-    section.BottomMargin = m_page.BottomMargin;
-    section.LeftMargin = m_page.LeftMargin;
-    section.RightMargin = m_page.RightMargin;
-    section.HeaderMargin = m_page.HeaderMargin;
-    section.FooterMargin = m_page.FooterMargin;
-    section.MirrorMargins = m_page.MirrorMargins;
-    section.StartingPage = m_page.StartingPage;
+    RtfSection section = RtfSection::MarginsOf(m_page);
     section.Columns = m_columns;
     section.ColumnSpacing = m_page.ColumnSpacing;
     section.Landscape = m_page.Landscape;

@@ -35,15 +35,36 @@ public:
     RtfDocStyle Style(int index) const;
     // Sets every attribute of one style; its border is reset to none (see SetBorderType).
     void SetStyle(int index, RtfDocStyle style);
-    void SetFontName(int index, const QString &fontName);
-    void SetFontSize(int index, float points);
-    void SetIndent(int index, float inches);
-    void SetFirstLineIndent(int index, float inches);
-    void SetRightIndent(int index, float inches);
-    // Spelled as the callers of the report writer have always known it.
-    void SetJustifcation(int index, int justification);
-    void SetBorderType(int index, int borderType);
-    void SetBulleted(int index, bool bulleted);
+    void SetFontName(int index, const QString &fontName)
+    {
+        SetAttribute(index, &RtfDocStyle::FontName, fontName);
+    }
+    void SetFontSize(int index, float points)
+    {
+        SetAttribute(index, &RtfDocStyle::FontSize, points);
+    }
+    void SetIndent(int index, float inches) { SetAttribute(index, &RtfDocStyle::Indent, inches); }
+    void SetFirstLineIndent(int index, float inches)
+    {
+        SetAttribute(index, &RtfDocStyle::FirstLineIndent, inches);
+    }
+    void SetRightIndent(int index, float inches)
+    {
+        SetAttribute(index, &RtfDocStyle::RightIndent, inches);
+    }
+    // The report code calls the justification setter by this name.
+    void SetJustifcation(int index, int justification)
+    {
+        SetAttribute(index, &RtfDocStyle::Justification, justification);
+    }
+    void SetBorderType(int index, int borderType)
+    {
+        SetAttribute(index, &RtfDocStyle::BorderType, borderType);
+    }
+    void SetBulleted(int index, bool bulleted)
+    {
+        SetAttribute(index, &RtfDocStyle::Bulleted, bulleted);
+    }
     // Red in the low byte, green in the middle byte, blue in the high byte.
     int Color(int index) const;
     void SetColor(int index, int color);
@@ -56,10 +77,16 @@ public:
     // Ends the document and puts it in place; false (an older file untouched) on failure.
     bool CloseRTFFile();
 
-private:
-    RtfDocStyle *StyleAt(int index);
-    QString StyleCodes(int index) const;
+    // What OpenRTFFile writes first: header, tables, section, page header and footer.
     QString DocumentStart() const;
+
+private:
+    template <class Value> void SetAttribute(int index, Value RtfDocStyle::*attribute, Value value)
+    {
+        if (index >= 0 && index < StyleCount)
+            m_styles[std::size_t(index)].*attribute = std::move(value);
+    }
+    QString StyleCodes(int index) const;
 
     RtfPageSetup m_page;
     int m_columns = 1;

@@ -2,10 +2,10 @@
 
 #include "generation/FormattingConverter.h"
 #include "generation/IndexStyle.h"
-#include "generation/RtfFormatting.h"
 #include "generation/RtfLevelCodes.h"
 #include "generation/RtfPageBand.h"
 #include "generation/RtfSection.h"
+#include "generation/RtfTables.h"
 
 namespace tav {
 
@@ -22,39 +22,32 @@ constexpr int NumberCenteredInFooter = 2;
 constexpr int NumberOutsideInFooter = 3;
 constexpr int RomanNumbering = 1;
 
-QString FontEntry(int number, const QString &family, const QString &name)
-{
-    return QStringLiteral("{\\f") + QString::number(number) + QStringLiteral("\\f") + family + u' '
-        + RtfFormatting::EscapeName(name) + QStringLiteral(";}");
-}
-
 QString FontTable(const IndexStyle &style)
 {
-    const QString swiss = QStringLiteral("swiss");
-    const QString roman = QStringLiteral("roman");
-    QString table = QStringLiteral("{\\fonttbl") + FontEntry(0, swiss, style.Levels[0].Font);
+    constexpr QStringView swiss = u"fswiss";
+    constexpr QStringView roman = u"froman";
+    QString table
+        = QStringLiteral("{\\fonttbl") + RtfTables::FontEntry(0, swiss, style.Levels[0].Font);
     for (int level = 1; level < IndexStyle::LevelCount; ++level)
-        table += FontEntry(level, roman, style.Levels[std::size_t(level)].Font);
-    table += FontEntry(5, swiss, style.Header.FontName) + FontEntry(6, swiss, style.Footer.FontName)
-        + FontEntry(7, swiss, style.Footer.FontName) + FontEntry(8, roman, style.AltFont1)
-        + FontEntry(9, roman, style.AltFont2) + FontEntry(10, roman, style.Levels[1].Font);
+        table += RtfTables::FontEntry(level, roman, style.Levels[std::size_t(level)].Font);
+    table += RtfTables::FontEntry(5, swiss, style.Header.FontName)
+        + RtfTables::FontEntry(6, swiss, style.Footer.FontName)
+        + RtfTables::FontEntry(7, swiss, style.Footer.FontName)
+        + RtfTables::FontEntry(8, roman, style.AltFont1)
+        + RtfTables::FontEntry(9, roman, style.AltFont2)
+        + RtfTables::FontEntry(10, roman, style.Levels[1].Font);
     return table + u'}';
-}
-
-QString StyleEntry(const QString &codes, const QString &name)
-{
-    return u'{' + codes + RtfFormatting::EscapeName(name) + QStringLiteral(";}");
 }
 
 QString StyleSheet(const IndexStyle &style, int mode, const RtfLevelCodes &codes)
 {
     QString sheet = QStringLiteral("{\\stylesheet")
-        + StyleEntry(codes[NoteCodes], QStringLiteral("IndexNote"));
+        + RtfTables::StyleEntry(codes[NoteCodes], QStringLiteral("IndexNote"));
     for (int level = 0; level < IndexStyle::LevelCount; ++level)
-        sheet += StyleEntry(codes[level], style.Levels[std::size_t(level)].StyleName);
+        sheet += RtfTables::StyleEntry(codes[level], style.Levels[std::size_t(level)].StyleName);
     if (mode == PresetRtf || mode == PresetRtfNoHeaders) {
-        sheet += StyleEntry(codes[HeaderCodes], QStringLiteral("Header"))
-            + StyleEntry(codes[FooterCodes], QStringLiteral("Footer"));
+        sheet += RtfTables::StyleEntry(codes[HeaderCodes], QStringLiteral("Header"))
+            + RtfTables::StyleEntry(codes[FooterCodes], QStringLiteral("Footer"));
     }
     return sheet + u'}';
 }
@@ -67,15 +60,7 @@ QString Section(const IndexStyle &style, int mode)
     const float width = landscape ? style.PageHeight : style.PageWidth;
     // Columns and their spacing belong to the full RTF preset only.
     const bool columns = mode == PresetRtf;
-    RtfSection section;
-    section.TopMargin = style.TopMargin;
-    section.BottomMargin = style.BottomMargin;
-    section.LeftMargin = style.LeftMargin;
-    section.RightMargin = style.RightMargin;
-    section.HeaderMargin = style.HeaderMargin;
-    section.FooterMargin = style.FooterMargin;
-    section.MirrorMargins = style.MirrorMargins;
-    section.StartingPage = style.StartingPage;
+    RtfSection section = RtfSection::MarginsOf(style);
     section.Columns = columns ? style.Columns : 1;
     section.ColumnSpacing = columns ? style.ColumnSpacing : 0;
     section.Landscape = landscape;
@@ -111,8 +96,8 @@ QString RtfDocumentStart::Build(const IndexStyle &style, int mode, const RtfLeve
     const FormattingConverter &converter, const QString &paragraphStart,
     const QString &paragraphEnd)
 {
-    QString start = QStringLiteral("{\\rtf1\\ansi \\deff0") + FontTable(style)
-        + StyleSheet(style, mode, codes) + Section(style, mode);
+    QString start = RtfTables::DocumentHeader() + FontTable(style) + StyleSheet(style, mode, codes)
+        + Section(style, mode);
     if (mode != PresetRtf)
         return start;
 

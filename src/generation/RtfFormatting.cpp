@@ -44,19 +44,24 @@ QString RtfFormatting::Escape(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'{' || c == u'}')
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' || c == u'{' || c == u'}') {
             escaped.append(u'\\');
-        escaped.append(c);
+            escaped.append(c);
+        } else if (c == u'\t') {
+            escaped.append(QStringLiteral("\\tab "));
+        } else if (c == u'\r' || c == u'\n') {
+            // Readers ignore raw line ends in RTF text; CR LF is one break.
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            escaped.append(QStringLiteral("\\line "));
+        } else if (c.unicode() >= 0x20) {
+            escaped.append(c);
+        }
     }
     return escaped;
-}
-
-QString RtfFormatting::EscapeName(const QString &name)
-{
-    QString withoutSemicolons = name;
-    withoutSemicolons.remove(u';');
-    return Escape(withoutSemicolons);
 }
 
 } // namespace tav

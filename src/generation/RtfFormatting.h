@@ -19,10 +19,9 @@ public:
 
     QString Convert(const QString &text) const;
 
-    // Backslashes and braces of plain text made literal.
+    // Plain text made literal RTF: backslashes and braces escaped, a tab and a line break
+    // written as their control words, other control characters (never printable) dropped.
     static QString Escape(const QString &text);
-    // A font or style name for the RTF tables, which end each name at a semicolon.
-    static QString EscapeName(const QString &name);
 
 private:
     QStringList m_protectedWords;

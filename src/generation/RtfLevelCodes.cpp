@@ -1,7 +1,6 @@
 #include "generation/RtfLevelCodes.h"
 
 #include "generation/IndexStyle.h"
-#include "generation/RtfUnits.h"
 
 #include <charconv>
 
@@ -87,11 +86,6 @@ QString BandCodes(const QString &styleAndFont, const PageBand &band, const QStri
 }
 
 } // namespace
-
-int Twips(float inches)
-{
-    return FloorTwips(double(inches));
-}
 
 RtfLevelCodes::RtfLevelCodes(const IndexStyle &style, int mode, bool rightAlignLocators)
 {

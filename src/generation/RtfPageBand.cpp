@@ -30,8 +30,8 @@ QString RtfPageBand::Groups(const Page &page) const
 
     QString left;
     QString right;
-    // The layouts with a centre tab stop have always written the right-hand page first; the
-    // order is kept so that documents generated from the same index stay byte-identical.
+    // The two layouts that set a centre tab stop write the right-hand page's group first;
+    // readers take each group by its name, so the order only fixes the bytes of the file.
     bool rightFirst = false;
     if (!Centered) {
         switch (Number) {

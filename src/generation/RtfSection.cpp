@@ -1,6 +1,6 @@
 #include "generation/RtfSection.h"
 
-#include "generation/RtfLevelCodes.h"
+#include "generation/RtfUnits.h"
 
 namespace tav {
 

@@ -20,6 +20,22 @@ struct RtfSection
     float ColumnSpacing = 0;
     bool Landscape = false;
 
+    // The margins, header and footer distances and page numbering of a page description that
+    // names them as this does (the index style, a report's page setup).
+    template <class Page> static RtfSection MarginsOf(const Page &page)
+    {
+        RtfSection section;
+        section.TopMargin = page.TopMargin;
+        section.BottomMargin = page.BottomMargin;
+        section.LeftMargin = page.LeftMargin;
+        section.RightMargin = page.RightMargin;
+        section.HeaderMargin = page.HeaderMargin;
+        section.FooterMargin = page.FooterMargin;
+        section.MirrorMargins = page.MirrorMargins;
+        section.StartingPage = page.StartingPage;
+        return section;
+    }
+
     // From "\margt" to the closing orientation word. The paper size comes first and is the
     // caller's: the two documents write it in different orders.
     QString Codes() const;

@@ -30,6 +30,13 @@ inline int FloorTwips(double inches)
     return FloorToInt(inches * 1440.0);
 }
 
+// Inches to twips from the single-precision value as stored (115.2 gives 115, -115.2 gives
+// -116).
+inline int Twips(float inches)
+{
+    return FloorTwips(double(inches));
+}
+
 inline int FloorHalfPoints(double points)
 {
     return FloorToInt(points * 2.0);
