@@ -7,27 +7,6 @@
 
 namespace tav {
 
-namespace {
-
-// A translation with unbalanced braces would break every RTF group after it, so only a
-// balanced one is let through as RTF; any other is printed as text.
-bool HasBalancedBraces(const QString &text)
-{
-    int depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\\') {
-            ++i; // an escaped brace does not count
-        } else if (text[i] == u'{') {
-            ++depth;
-        } else if (text[i] == u'}' && --depth < 0) {
-            return false;
-        }
-    }
-    return depth == 0;
-}
-
-} // namespace
-
 HeadingTextProcessor::HeadingTextProcessor(const IndexStyle &style,
     const FormattingConverter &converter, const QList<Translation> &translations,
     bool protectTranslations, bool escapeHtml)
@@ -40,7 +19,8 @@ HeadingTextProcessor::HeadingTextProcessor(const IndexStyle &style,
         if (row.text.isEmpty())
             continue;
         Translation prepared = row;
-        if (protectTranslations && HasBalancedBraces(row.translation))
+        // The conversion keeps protected translation text from breaking the document.
+        if (protectTranslations)
             prepared.translation = FormattingConverter::ProtectForRtf(row.translation);
         m_translations.append(prepared);
     }

@@ -133,6 +133,9 @@ TEST_F(GenerationMarkupTest, TranslationsReachRtfUnescapedOnlyWhenAsked)
     EXPECT_TRUE(Generate().endsWith(QStringLiteral("\\{\\\\i Mc\\}beth, 3}")));
     index.style.TranslateForRTF = true;
     EXPECT_TRUE(Generate().endsWith(QStringLiteral("{\\i Mc}beth, 3}")));
+    // A translation that opens a group and never closes it cannot break the document.
+    index.SetTranslations({ { QStringLiteral("Mac"), QStringLiteral("{\\i Mc") } });
+    EXPECT_TRUE(GenerationTestIndex::GroupsBalance(Generate()));
 }
 
 } // namespace

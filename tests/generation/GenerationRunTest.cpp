@@ -132,14 +132,8 @@ TEST_F(GenerationRunTest, BadRecordsStillGiveAnIndex)
         EXPECT_TRUE(output.contains(QStringLiteral("orphan")));
         EXPECT_TRUE(output.contains(QStringLiteral("deeper")));
         EXPECT_TRUE(output.contains(QString::fromLatin1(longLocator)));
-        if (preset == PresetRtf) {
-            // Every brace of record text is escaped, so the groups balance.
-            const QString unescaped = QString(output)
-                                          .remove(QStringLiteral("\\\\"))
-                                          .remove(QStringLiteral("\\{"))
-                                          .remove(QStringLiteral("\\}"));
-            EXPECT_EQ(unescaped.count(u'{'), unescaped.count(u'}'));
-        }
+        // Every brace of record text is escaped, so the groups balance.
+        EXPECT_TRUE(preset != PresetRtf || GenerationTestIndex::GroupsBalance(output));
     }
 }
 

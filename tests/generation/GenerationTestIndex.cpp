@@ -69,6 +69,20 @@ void GenerationTestIndex::WithoutSeparators(IndexStyle &style)
     style.SpaceBeforeSeparator = false;
 }
 
+bool GenerationTestIndex::GroupsBalance(const QString &rtf)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == u'\\')
+            ++i;
+        else if (rtf[i] == u'{')
+            ++depth;
+        else if (rtf[i] == u'}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
 void GenerationTestIndex::Add(std::initializer_list<TestRecord> added)
 {
     StyleApplier::ApplyToSorting(style, sorting);

@@ -38,6 +38,9 @@ public:
     // No alphabet separators and no space between letter groups: the lines alone.
     static void WithoutSeparators(IndexStyle &style);
 
+    // Whether every group of RTF text is closed, escaped braces aside.
+    static bool GroupsBalance(const QString &rtf);
+
     void Add(std::initializer_list<TestRecord> records);
     void SetTranslations(const QList<Translation> &translations);
 
