@@ -37,6 +37,16 @@ QString WithScriptAliasesReplaced(QString text)
         .replace(QStringLiteral("/l0"), QStringLiteral("/s0"));
 }
 
+// Superscript and subscript share the offset, ignored and hidden text the colour; an
+// off-code ends only its own value ("/p0" leaves subscript in force).
+template <typename Shared> void SwitchShared(Shared &slot, Shared value, bool on)
+{
+    if (on)
+        slot = value;
+    else if (slot == value)
+        slot = Shared {};
+}
+
 void ApplyCode(CharAttributes &attributes, QChar letter, int state)
 {
     const bool on = state != 0;
@@ -53,33 +63,20 @@ void ApplyCode(CharAttributes &attributes, QChar letter, int state)
     case u'c':
         attributes.SmallCaps = on;
         break;
-    // An off-code ends only its own offset or colour: "/p0" leaves subscript in force.
     case u'p':
-        if (on)
-            attributes.Offset = Script::Super;
-        else if (attributes.Offset == Script::Super)
-            attributes.Offset = Script::Normal;
+        SwitchShared(attributes.Offset, Script::Super, on);
         break;
     case u's':
-        if (on)
-            attributes.Offset = Script::Sub;
-        else if (attributes.Offset == Script::Sub)
-            attributes.Offset = Script::Normal;
+        SwitchShared(attributes.Offset, Script::Sub, on);
         break;
     case u'f':
         attributes.AltFont = state;
         break;
     case u'y':
-        if (on)
-            attributes.Mark = Marking::Ignored;
-        else if (attributes.Mark == Marking::Ignored)
-            attributes.Mark = Marking::None;
+        SwitchShared(attributes.Mark, Marking::Ignored, on);
         break;
     case u'z':
-        if (on)
-            attributes.Mark = Marking::Hidden;
-        else if (attributes.Mark == Marking::Hidden)
-            attributes.Mark = Marking::None;
+        SwitchShared(attributes.Mark, Marking::Hidden, on);
         break;
     default:
         break;

@@ -14,7 +14,7 @@ namespace tav {
 
 // What formatted text can say about one character. The box holds one vertical offset and one
 // colour at a time, so superscript and subscript, and ignored and hidden text, exclude each
-// other there.
+// other there. The first value of each enumeration is the one without the attribute.
 struct CharAttributes
 {
     enum class Script { Normal, Super, Sub };

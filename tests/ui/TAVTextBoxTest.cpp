@@ -487,6 +487,8 @@ TEST(TAVTextBox, KeysOfTheStyleDialogBoxes)
     EXPECT_EQ(box.TextTAV(), QStringLiteral("abc"));
 }
 
+// Desktops whose key scheme binds Ctrl+K and Ctrl+U to deleting (parts of) the line must
+// not have the box take those keys from the format commands.
 TEST(TAVTextBox, AttributeKeysAreLeftToShortcutsAndOwner)
 {
     TAVTextBox box;
@@ -497,7 +499,6 @@ TEST(TAVTextBox, AttributeKeysAreLeftToShortcutsAndOwner)
         override.ignore();
         QApplication::sendEvent(&box, &override);
         EXPECT_FALSE(override.isAccepted()) << "the box claims Ctrl+" << char(key);
-        // Nor does it act on them itself (deleting to the end of the line, say).
         PressKey(box, key, Qt::ControlModifier);
     }
     EXPECT_EQ(box.TextTAV(), QStringLiteral("abc def"));
