@@ -77,6 +77,13 @@ qsizetype CodeFreePosition(QStringView text, qsizetype position)
     return position - codeCharacters;
 }
 
+// The settings that change how the box shows text.
+bool LookSame(const RichTextSettings &a, const RichTextSettings &b)
+{
+    return a.FontName == b.FontName && a.FontSize == b.FontSize && a.AltFont1 == b.AltFont1
+        && a.AltFont2 == b.AltFont2 && a.IgnoreColor == b.IgnoreColor && a.HideColor == b.HideColor;
+}
+
 template <typename Value>
 void ChangeSetting(TAVTextBox &box, Value RichTextSettings::*field, const Value &value)
 {
@@ -93,13 +100,19 @@ TAVTextBox::TAVTextBox(QWidget *parent)
     setFont(m_mapping.MainFont());
     SetMultiline(false);
     connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!m_silent && m_onChange)
-            m_onChange();
+        if (!m_silent)
+            RaiseChange();
     });
 }
 
 void TAVTextBox::SetSettings(const RichTextSettings &settings)
 {
+    // Settings are handed out again whenever options are confirmed; the text and its undo
+    // steps are then left alone.
+    if (LookSame(settings, Settings())) {
+        m_mapping.SetSettings(settings);
+        return;
+    }
     Rewrite([this, &settings] {
         m_mapping.SetSettings(settings);
         setFont(m_mapping.MainFont());
@@ -170,8 +183,7 @@ void TAVTextBox::SetText(const QString &text)
     ReplaceContent([&text](QTextCursor &cursor) {
         FormattedTextMapping::InsertPlain(cursor, text, QTextCharFormat());
     });
-    if (m_onChange)
-        m_onChange();
+    RaiseChange();
 }
 
 int TAVTextBox::SelStart() const
@@ -227,8 +239,7 @@ QString TAVTextBox::TextTAV() const
 void TAVTextBox::SetTextTAV(const QString &text)
 {
     ReplaceContent([this, &text](QTextCursor &cursor) { InsertTAV(cursor, text); });
-    if (m_onChange)
-        m_onChange();
+    RaiseChange();
 }
 
 QString TAVTextBox::SelTextTAV() const
@@ -562,6 +573,12 @@ void TAVTextBox::insertFromMimeData(const QMimeData *source)
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void TAVTextBox::RaiseChange() const
+{
+    if (m_onChange)
+        m_onChange();
 }
 
 int TAVTextBox::CharacterCount() const

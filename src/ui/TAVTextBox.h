@@ -142,6 +142,7 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void RaiseChange() const;
     int CharacterCount() const;
     // Selects from anchor to position, both kept inside the text.
     void Select(int anchor, int position);

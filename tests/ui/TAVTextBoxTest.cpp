@@ -171,6 +171,12 @@ TEST(TAVTextBox, SettingsChangeKeepsTheTextAndRaisesNoChange)
     box.Clear();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(box.TextTAV(), QString());
+
+    // The same settings handed over again leave the typing to undo.
+    TypeText(box, QStringLiteral("x"));
+    box.SetSettings(box.Settings());
+    box.undo();
+    EXPECT_EQ(box.TextTAV(), QString());
 }
 
 TEST(TAVTextBox, AttributesSetOnASelectionReadBackAsCodes)
