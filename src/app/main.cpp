@@ -1,0 +1,27 @@
+#include "shell/UserFolders.h"
+#include "ui/InstanceChannel.h"
+#include "ui/MainWindow.h"
+#include "ui/StartupRequest.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TAV Index"));
+    QApplication::setApplicationVersion(QStringLiteral(TAV_VERSION));
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    tav::InstanceChannel channel;
+    // A file opened while the program runs goes to the running copy, which may hold it.
+    const QString request = tav::StartupRequest::FromCommandLine(arguments).HandOffText();
+    if (!request.isEmpty() && channel.HandOff(request))
+        return 0;
+    channel.Listen();
+
+    tav::MainWindow window(tav::UserFolders::FromSystem(), arguments, channel.OtherCopyRunning());
+    QObject::connect(&channel, &tav::InstanceChannel::RequestReceived, &window,
+        [&window](const QString &handed) { window.PostCommand(QStringLiteral("o:") + handed); });
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "shell/IndexWindow.h"
+#include "shell/ProgramSettings.h"
+#include "shell/UserFolders.h"
+#include "ui/StartupRequest.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class QTimer;
+
+namespace tav {
+
+class DeferredCommands;
+class HelpWindow;
+class IndexFiles;
+class IndexSession;
+class MainActions;
+class MainCommands;
+class MainStatusBar;
+class ProgramSettingsFile;
+class QtInteraction;
+class ToolbarArea;
+class WorkingArea;
+
+// The program's one main window: menus, toolbars, the working area and the status bar
+// around the one open index of this copy. It prepares the user's folders and loads the
+// program settings when made, opens the index the command line names (or the last one) once
+// it is first shown, and closes the index and saves the settings when closed.
+class MainWindow : public QMainWindow, public IndexWindow
+{
+    Q_OBJECT
+
+public:
+    // arguments: the command line after the program's name. otherCopyRunning: another copy
+    // of the program was found running, so this one cascades its window and does not
+    // reopen the last index.
+    MainWindow(const UserFolders &folders, const QStringList &arguments, bool otherCopyRunning,
+        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // A request handed over by a later start of the program ("/n" or an index path); it is
+    // carried out once no dialog or long operation is in the way.
+    void HandleRequest(const QString &request);
+    // A command text for the main window's own context (see DeferredCommands).
+    void PostCommand(const QString &command);
+
+    // Enables or disables everything that needs an open index.
+    void SetIndexOpenState(bool open);
+
+    // IndexWindow
+    void CommitGrid() override;
+    GridLayout::State GridState() override;
+    void IndexOpened() override;
+    void IndexClosed() override;
+    void RecordsReplaced() override;
+
+    ProgramSettings &Settings() { return m_settings; }
+    IndexSession &Session() { return *m_session; }
+    IndexFiles &Files() { return *m_files; }
+    MainActions &Actions() { return *m_actions; }
+    MainStatusBar &StatusBarWidget() { return *m_statusBar; }
+    ToolbarArea &Toolbars() { return *m_toolbars; }
+    WorkingArea &Working() { return *m_working; }
+    QtInteraction &Ui() { return *m_ui; }
+    HelpWindow &Help();
+    bool SettingsLoaded() const { return m_settingsLoaded; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void LoadSettings();
+    void RestoreWindow();
+    void FirstActivation();
+    void LayOutWindow();
+    void RunPendingStartup();
+    void UpdateStatus();
+    void RefreshRecentFiles();
+    void ApplyFont();
+    void ConnectCommands();
+    void ShowAbout();
+    double DotsPerInch() const;
+
+    UserFolders m_folders;
+    QStringList m_arguments;
+    bool m_otherCopyRunning;
+    ProgramSettings m_settings;
+    bool m_settingsLoaded = false;
+    QString m_startFolder;
+
+    MainStatusBar *m_statusBar;
+    std::unique_ptr<QtInteraction> m_ui;
+    std::unique_ptr<ProgramSettingsFile> m_settingsFile;
+    std::unique_ptr<IndexSession> m_session;
+    std::unique_ptr<IndexFiles> m_files;
+    MainActions *m_actions;
+    ToolbarArea *m_toolbars;
+    WorkingArea *m_working;
+    DeferredCommands *m_deferred;
+    MainCommands *m_commands;
+    HelpWindow *m_help = nullptr;
+    QTimer *m_elapsedTimer;
+
+    StartupRequest m_pending;
+    QStringList m_handedRequests;
+    bool m_activated = false;
+    bool m_resizeBlocked = true;
+    bool m_unloaded = false;
+};
+
+} // namespace tav

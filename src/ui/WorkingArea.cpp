@@ -1,0 +1,92 @@
+#include "ui/WorkingArea.h"
+
+#include "shell/ProgramSettings.h"
+#include "ui/PaneLayout.h"
+#include "ui/SplitterBar.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace tav {
+
+namespace {
+
+QLabel *MakePane(const QString &name, QWidget *parent)
+{
+    auto *pane = new QLabel(name, parent);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    pane->setAutoFillBackground(true);
+    pane->setBackgroundRole(QPalette::Base);
+    pane->setForegroundRole(QPalette::PlaceholderText);
+    return pane;
+}
+
+} // namespace
+
+WorkingArea::WorkingArea(ProgramSettings &settings, QWidget *parent)
+    : QWidget(parent)
+    , m_settings(settings)
+    , m_preview(MakePane(QStringLiteral("Index preview"), this))
+    , m_previewScrollBar(new QScrollBar(Qt::Vertical, this))
+    , m_splitter(new SplitterBar(this))
+    , m_grid(MakePane(QStringLiteral("Data-entry grid"), this))
+{
+    connect(m_splitter, &SplitterBar::Dragged, this, [this](int y) {
+        m_settings.PreviewSize = PaneLayout::ShareAt(y, height());
+        LayOut();
+    });
+    SetTextFont(font());
+    SetIndexOpen(false);
+}
+
+void WorkingArea::SetTextFont(const QFont &textFont)
+{
+    m_preview->setFont(textFont);
+    m_grid->setFont(textFont);
+    m_lineHeight = QFontMetrics(textFont).lineSpacing();
+    LayOut();
+}
+
+void WorkingArea::SetIndexOpen(bool open)
+{
+    // Like the grid, the splitter has nothing to divide while no index is open.
+    m_splitter->setEnabled(open);
+    m_previewScrollBar->setEnabled(open);
+}
+
+void WorkingArea::LayOut()
+{
+    const PaneLayout layout = PaneLayout::Compute(size(), SplitterBar::Height,
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), m_lineHeight,
+        m_settings.PreviewSize);
+    m_preview->setGeometry(layout.preview);
+    m_previewScrollBar->setGeometry(layout.previewScrollBar);
+    m_splitter->setGeometry(layout.splitter);
+    m_grid->setGeometry(layout.grid);
+}
+
+QRect WorkingArea::PreviewGeometry() const
+{
+    return m_preview->geometry();
+}
+
+QRect WorkingArea::GridGeometry() const
+{
+    return m_grid->geometry();
+}
+
+QRect WorkingArea::SplitterGeometry() const
+{
+    return m_splitter->geometry();
+}
+
+void WorkingArea::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+} // namespace tav
