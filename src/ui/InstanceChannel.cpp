@@ -93,10 +93,11 @@ void InstanceChannel::Accept()
             if (!socket->canReadLine())
                 return;
             const QString request = QString::fromUtf8(socket->readLine()).chopped(1);
+            // Taken before the answer goes out, so the other copy may end at once.
+            Q_EMIT RequestReceived(request);
             socket->write(Accepted);
             socket->flush();
             socket->disconnectFromServer();
-            Q_EMIT RequestReceived(request);
         };
         connect(socket, &QLocalSocket::readyRead, this, serve);
         // The request may have come with the connection, before readyRead could be heard.

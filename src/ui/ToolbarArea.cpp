@@ -47,10 +47,7 @@ ToolbarArea::ToolbarArea(ProgramSettings &settings, QWidget *parent)
         connect(toggle, &QAction::triggered, this, [this, bar](bool on) { SetWanted(bar, on); });
         m_popupActions[size_t(bar)] = toggle;
     }
-    connect(m_popup, &QMenu::aboutToShow, this, [this] {
-        for (const Bar bar : AllBars)
-            m_popupActions[size_t(bar)]->setChecked(Wanted(bar));
-    });
+    SyncPopup();
 }
 
 QToolBar *ToolbarArea::MakeToolbar(const QString &name)
@@ -175,8 +172,15 @@ void ToolbarArea::SetWanted(Bar bar, bool shown)
     if (WantedFlag(bar) == shown)
         return;
     WantedFlag(bar) = shown;
+    SyncPopup();
     Arrange();
     Q_EMIT WantedChanged(bar, shown);
+}
+
+void ToolbarArea::SyncPopup()
+{
+    for (const Bar bar : AllBars)
+        m_popupActions[size_t(bar)]->setChecked(Wanted(bar));
 }
 
 void ToolbarArea::SetIndexOpen(bool open)

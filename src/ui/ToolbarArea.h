@@ -66,6 +66,7 @@ private:
     int &TopOf(Bar bar) const;
     bool &WantedFlag(Bar bar) const;
     void FillMacroBar();
+    void SyncPopup();
 
     ProgramSettings &m_settings;
     std::array<QToolBar *, 4> m_toolbars {};

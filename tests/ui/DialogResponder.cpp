@@ -1,0 +1,40 @@
+#include "DialogResponder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+
+DialogResponder::DialogResponder(QMessageBox::StandardButton answerWith)
+    : answer(answerWith)
+{
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &DialogResponder::Respond);
+    m_timer.start();
+}
+
+void DialogResponder::Respond()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        messages.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+        QAbstractButton *button = box->button(answer);
+        if (!button)
+            button = box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
+        // Queued, so that a dialog the answer brings up is answered by the next turn rather
+        // than inside this one, where the timer cannot fire again.
+        if (button)
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+    } else if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
+        const QString path = files.empty() ? QString() : files.front();
+        if (!files.empty())
+            files.pop_front();
+        if (path.isEmpty()) {
+            QMetaObject::invokeMethod(chooser, &QDialog::reject, Qt::QueuedConnection);
+        } else {
+            chooser->selectFile(path);
+            QMetaObject::invokeMethod(
+                chooser, [chooser] { static_cast<QDialog *>(chooser)->accept(); },
+                Qt::QueuedConnection);
+        }
+    }
+}

@@ -1,0 +1,88 @@
+#include "MainWindowFixture.h"
+
+#include "shell/ProgramSettingsFile.h"
+#include "storage/IndexData.h"
+#include "support/RecordingInteraction.h"
+#include "text/Sorting.h"
+#include "ui/MainActions.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace tav::test {
+
+MainWindowFixture::MainWindowFixture()
+    : folders(dir.filePath(QStringLiteral("appdata")), dir.filePath(QStringLiteral("docs")))
+{
+    // A normal window of a known size, so the layout tests know what to expect.
+    ChangeSettings([](ProgramSettings &settings) {
+        settings.WindowState = 0;
+        settings.WindowLeft = 0;
+        settings.WindowTop = 0;
+        settings.WindowWidth = 15000;
+        settings.WindowHeight = 9000;
+    });
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    if (window)
+        Close();
+}
+
+void MainWindowFixture::ChangeSettings(const std::function<void(ProgramSettings &)> &change)
+{
+    folders.Prepare();
+    RecordingInteraction ui;
+    ProgramSettings settings = ProgramSettings::Defaults(folders.Environment(19200, 14400));
+    ProgramSettingsFile file(folders.SettingsFilePath(), ui);
+    file.LoadProgramSettings(settings, false);
+    change(settings);
+    file.SaveProgramSettings(settings);
+}
+
+MainWindow &MainWindowFixture::Start(const QStringList &arguments, bool otherCopyRunning)
+{
+    window = std::make_unique<MainWindow>(folders, arguments, otherCopyRunning);
+    window->show();
+    Settle();
+    return *window;
+}
+
+void MainWindowFixture::Close()
+{
+    window->close();
+    Settle();
+    window.reset();
+}
+
+void MainWindowFixture::Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(5);
+}
+
+QString MainWindowFixture::IndexesFolder() const
+{
+    return folders.DocumentsFolder() + QStringLiteral("TAV Index/");
+}
+
+QString MainWindowFixture::MakeIndex(const QString &name, const QStringList &mains)
+{
+    const QString path = IndexesFolder() + name;
+    int status = 0;
+    EXPECT_TRUE(IndexData::CreateIndexDatabase(path, status));
+    Sorting sorting;
+    IndexData index(sorting);
+    index.SetDatabaseName(path);
+    for (const QString &main : mains)
+        index.AddEntry(main, {}, {}, {}, QStringLiteral("1"), status);
+    return path;
+}
+
+QAction *MainWindowFixture::Action(Command command) const
+{
+    return window->Actions().Action(command);
+}
+
+} // namespace tav::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "DialogResponder.h"
+#include "shell/ProgramSettings.h"
+#include "shell/UserFolders.h"
+#include "ui/Command.h"
+#include "ui/MainWindow.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+
+namespace tav::test {
+
+// A main window on scratch folders: its own settings file, documents and indexes folders,
+// so no test touches the user's files. Dialogs are answered by a responder.
+class MainWindowFixture : public ::testing::Test
+{
+protected:
+    MainWindowFixture();
+    ~MainWindowFixture() override;
+
+    // Changes the settings file the next window reads.
+    void ChangeSettings(const std::function<void(ProgramSettings &)> &change);
+    // Makes the window (reading the settings), shows it and lets its first layout run.
+    MainWindow &Start(const QStringList &arguments = {}, bool otherCopyRunning = false);
+    // Closes the window as the user would (the index closes, the settings are saved).
+    void Close();
+    // Lets pending events and deferred commands run.
+    static void Settle();
+
+    QString IndexesFolder() const;
+    // An index with one record per main heading, closed again.
+    QString MakeIndex(const QString &name, const QStringList &mains);
+    QAction *Action(Command command) const;
+
+    QTemporaryDir dir;
+    UserFolders folders;
+    DialogResponder responder;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace tav::test

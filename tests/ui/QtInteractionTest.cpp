@@ -1,0 +1,118 @@
+// The Qt interaction: message boxes with their texts, titles and answers, and the busy
+// display with its gauge, Esc hint, cancel flag and the pace at which events run.
+
+#include "DialogResponder.h"
+
+#include "ui/MainStatusBar.h"
+#include "ui/QtInteraction.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace tav {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class QtInteractionTest : public ::testing::Test
+{
+protected:
+    QtInteractionTest()
+        : status(new MainStatusBar(&window))
+        , button(new QPushButton(u"Go"_s, &window))
+        , ui(&window, *status)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(button);
+        layout->addWidget(status);
+        window.resize(600, 200);
+        window.show();
+    }
+
+    QWidget window;
+    MainStatusBar *status;
+    QPushButton *button;
+    QtInteraction ui;
+};
+
+TEST_F(QtInteractionTest, MessageShowsTextAndTitleAndGivesTheAnswer)
+{
+    DialogResponder responder(QMessageBox::No);
+    Interaction &asked = ui;
+    EXPECT_EQ(asked.Message(u"Delete it?\r\n\r\nSure?"_s, u"Please Confirm"_s,
+                  Interaction::Icon::Question, Interaction::Buttons::YesNo),
+        Interaction::Answer::No);
+    responder.answer = QMessageBox::Yes;
+    EXPECT_EQ(asked.Message(u"Again?"_s, u"Please Respond"_s, Interaction::Icon::Question,
+                  Interaction::Buttons::YesNo),
+        Interaction::Answer::Yes);
+    responder.answer = QMessageBox::Ok;
+    EXPECT_EQ(asked.Message(u"Done."_s, u"Notice"_s, Interaction::Icon::Information),
+        Interaction::Answer::Ok);
+    EXPECT_EQ(responder.messages,
+        (QStringList { u"Please Confirm: Delete it?\n\nSure?"_s, u"Please Respond: Again?"_s,
+            u"Notice: Done."_s }));
+}
+
+TEST_F(QtInteractionTest, BusyDisplayShowsGaugeAndHintAndComesBack)
+{
+    ui.BeginBusy(u"Generating Index: Phase 1..."_s, 200);
+    EXPECT_TRUE(status->GaugeShown());
+    EXPECT_EQ(status->StatusText(), u"Generating Index: Phase 1..."_s);
+    EXPECT_FALSE(status->CancelHintShown()) << "not before the operation asks for Esc";
+    ui.Progress(50);
+    EXPECT_FALSE(ui.CancelRequested());
+    EXPECT_TRUE(status->CancelHintShown());
+    ui.EndBusy();
+    EXPECT_FALSE(status->GaugeShown());
+    EXPECT_FALSE(status->CancelHintShown());
+    EXPECT_EQ(status->StatusText(), u"Press F1 for help"_s);
+
+    ui.BeginBusy(u"Saving..."_s, 0);
+    EXPECT_FALSE(status->GaugeShown()) << "no count, status text only";
+    EXPECT_EQ(status->StatusText(), u"Saving..."_s);
+    ui.EndBusy();
+}
+
+TEST_F(QtInteractionTest, EscapeSetsTheCancelFlagAndOtherInputIsHeldOff)
+{
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    ui.BeginBusy(u"Merging..."_s, 10);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(ui.CancelRequested());
+    EXPECT_EQ(clicks, 0);
+    ui.EndBusy();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+
+    // A new operation starts uncancelled.
+    ui.BeginBusy(u"Merging..."_s, 10);
+    EXPECT_FALSE(ui.CancelRequested());
+    ui.EndBusy();
+}
+
+TEST_F(QtInteractionTest, EventsRunAtMostEveryFiftyMilliseconds)
+{
+    ui.BeginBusy(u"Resorting..."_s, 1000);
+    int ran = 0;
+    QTimer::singleShot(0, [&ran] { ++ran; });
+    for (int i = 0; i < 100; ++i)
+        ui.Progress(i);
+    EXPECT_EQ(ran, 0) << "a fast loop does not stop for events at every record";
+    QThread::msleep(QtInteraction::EventInterval + 10);
+    ui.CancelRequested();
+    EXPECT_EQ(ran, 1);
+    ui.EndBusy();
+}
+
+} // namespace
+
+} // namespace tav
