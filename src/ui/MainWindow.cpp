@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "shell/IndexFiles.h"
+#include "shell/IndexPath.h"
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettingsFile.h"
 #include "shell/RecentFiles.h"
@@ -302,6 +303,10 @@ void MainWindow::HandleRequest(const QString &request)
         return;
     }
     const StartupRequest handed = StartupRequest::FromCommandLine({ request });
+    // The file this copy has open was opened again from outside: showing it is all.
+    if (m_session->IsOpen() && !handed.openPath.isEmpty()
+        && IndexPath::SamePath(handed.openPath, m_session->Path()))
+        return;
     if (handed.newIndex)
         m_files->NewIndex(true);
     else if (!handed.openPath.isEmpty())

@@ -164,6 +164,23 @@ TEST_F(MainWindowTest, SecondCopyCascadesItsWindowAndKeepsThePlace)
     EXPECT_EQ(window->Settings().WindowTop, 900);
 }
 
+TEST_F(MainWindowTest, RequestHandedOverByALaterStartIsCarriedOut)
+{
+    const QString first = MakeIndex(u"first.tvx"_s, { u"apple"_s });
+    const QString second = MakeIndex(u"second.tvx"_s, { u"pear"_s });
+    Start({ first });
+    responder.messages.clear();
+    window->PostCommand(u"o:"_s + QFileInfo(first).absoluteFilePath());
+    Settle();
+    EXPECT_TRUE(responder.messages.isEmpty()) << "the open index is only shown, not refused";
+    window->PostCommand(u"o:"_s + second);
+    Settle();
+    EXPECT_EQ(window->Session().Path(), QFileInfo(second).absoluteFilePath());
+    window->PostCommand(u"o:/n"_s);
+    Settle();
+    EXPECT_EQ(QFileInfo(window->Session().Path()).fileName(), u"Untitled1.tvx"_s);
+}
+
 TEST_F(MainWindowTest, ClosingSavesTheWindowAndTheRecentFiles)
 {
     const QString path = MakeIndex(u"book.tvx"_s, { u"apple"_s });
