@@ -74,13 +74,22 @@ void MainCommands::RunGuarded(const std::function<void()> &work)
     }
 }
 
-void MainCommands::Save()
+IndexSession *MainCommands::CommittedSession()
 {
     IndexSession &session = m_files.Session();
     if (!session.IsOpen())
-        return;
+        return nullptr;
     if (IndexWindow *window = session.Window())
         window->CommitGrid();
+    return &session;
+}
+
+void MainCommands::Save()
+{
+    IndexSession *open = CommittedSession();
+    if (!open)
+        return;
+    IndexSession &session = *open;
     m_settingsFile.SaveProgramSettings(session.Settings());
     IndexStyle &style = session.Style();
     style.IndexHasChanged = session.ViewIndex().IndexHasChanged();
@@ -89,11 +98,10 @@ void MainCommands::Save()
 
 void MainCommands::Generate()
 {
-    IndexSession &session = m_files.Session();
-    if (!session.IsOpen())
+    IndexSession *open = CommittedSession();
+    if (!open)
         return;
-    if (IndexWindow *window = session.Window())
-        window->CommitGrid();
+    IndexSession &session = *open;
     IndexGeneration generator(session.Style(), session.SortingRules(), session.Ui());
     generator.SetUp(IndexGeneration::OpMode::File);
     generator.SetMoveCommasInsideQuotes(session.Settings().CommasInsideQuotes);

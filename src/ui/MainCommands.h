@@ -9,6 +9,7 @@
 namespace tav {
 
 class IndexFiles;
+class IndexSession;
 class MainActions;
 class ProgramSettingsFile;
 
@@ -29,6 +30,8 @@ public:
     void Generate();
 
 private:
+    // The open index with the grid's edits stored, or null when none is open.
+    IndexSession *CommittedSession();
     void Bind(Command command, std::function<void()> work);
     void RunGuarded(const std::function<void()> &work);
 

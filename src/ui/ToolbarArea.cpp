@@ -20,6 +20,25 @@ using namespace Qt::Literals::StringLiterals;
 constexpr std::array AllBars { ToolbarArea::Bar::Main, ToolbarArea::Bar::Sort,
     ToolbarArea::Bar::Acronyms, ToolbarArea::Bar::Macros };
 
+// Where the settings keep each toolbar's shown flag and place.
+struct BarSettings
+{
+    bool ProgramSettings::*shown;
+    int ProgramSettings::*left;
+    int ProgramSettings::*top;
+};
+
+const BarSettings &SettingsOf(ToolbarArea::Bar bar)
+{
+    static constexpr std::array<BarSettings, 4> bars { {
+        { &ProgramSettings::ShowToolbar, &ProgramSettings::MainLeft, &ProgramSettings::MainTop },
+        { &ProgramSettings::ShowSortbar, &ProgramSettings::SortLeft, &ProgramSettings::SortTop },
+        { &ProgramSettings::ShowAcronyms, &ProgramSettings::AcrLeft, &ProgramSettings::AcrTop },
+        { &ProgramSettings::ShowMacros, &ProgramSettings::MacLeft, &ProgramSettings::MacTop },
+    } };
+    return bars[size_t(bar)];
+}
+
 } // namespace
 
 ToolbarArea::ToolbarArea(ProgramSettings &settings, QWidget *parent)
@@ -114,47 +133,17 @@ void ToolbarArea::FillMacroBar()
 
 bool &ToolbarArea::WantedFlag(Bar bar) const
 {
-    switch (bar) {
-    case Bar::Main:
-        return m_settings.ShowToolbar;
-    case Bar::Sort:
-        return m_settings.ShowSortbar;
-    case Bar::Acronyms:
-        return m_settings.ShowAcronyms;
-    case Bar::Macros:
-        break;
-    }
-    return m_settings.ShowMacros;
+    return m_settings.*SettingsOf(bar).shown;
 }
 
 int &ToolbarArea::LeftOf(Bar bar) const
 {
-    switch (bar) {
-    case Bar::Main:
-        return m_settings.MainLeft;
-    case Bar::Sort:
-        return m_settings.SortLeft;
-    case Bar::Acronyms:
-        return m_settings.AcrLeft;
-    case Bar::Macros:
-        break;
-    }
-    return m_settings.MacLeft;
+    return m_settings.*SettingsOf(bar).left;
 }
 
 int &ToolbarArea::TopOf(Bar bar) const
 {
-    switch (bar) {
-    case Bar::Main:
-        return m_settings.MainTop;
-    case Bar::Sort:
-        return m_settings.SortTop;
-    case Bar::Acronyms:
-        return m_settings.AcrTop;
-    case Bar::Macros:
-        break;
-    }
-    return m_settings.MacTop;
+    return m_settings.*SettingsOf(bar).top;
 }
 
 bool ToolbarArea::Wanted(Bar bar) const
