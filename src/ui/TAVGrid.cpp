@@ -58,12 +58,6 @@ TAVGrid::TAVGrid(QWidget *parent)
     SetFont(m_font);
 }
 
-TAVGrid::~TAVGrid()
-{
-    if (m_editor)
-        m_editor->SetListener(nullptr);
-}
-
 void TAVGrid::Initialize(GridOwner &owner, GridEditor &editor, Interaction &ui)
 {
     m_owner = &owner;

@@ -32,10 +32,10 @@ class TAVGrid : public QAbstractScrollArea, private GridEditorListener
 {
 public:
     explicit TAVGrid(QWidget *parent = nullptr);
-    ~TAVGrid() override;
 
     // Binds the grid to its owner, its edit box and the user, and lets the owner set up the
-    // columns. Must be called once before records are shown.
+    // columns. Must be called once before records are shown; the three must stay alive for
+    // as long as the grid handles events.
     void Initialize(GridOwner &owner, GridEditor &editor, Interaction &ui);
     // Beeps go here instead of to the system, for instance to count them.
     void SetBeepHandler(std::function<void()> beep) { m_beep = std::move(beep); }
