@@ -42,6 +42,16 @@ QString ErrorLine(const std::exception_ptr &error)
     }
 }
 
+// The hourglass while records are walked; an owner's failure must not leave it on.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 } // namespace
 
 TAVGrid::TAVGrid(QWidget *parent)
@@ -387,7 +397,7 @@ void TAVGrid::MarkWithKeyboard(GridSelection::Direction direction, const QString
 
 void TAVGrid::SelectWalkedRows(bool towardsFirst)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor hourglass;
     const auto direction = towardsFirst ? GridSelection::Up : GridSelection::Down;
     PositionOnCurrent();
     for (;;) {
@@ -400,7 +410,6 @@ void TAVGrid::SelectWalkedRows(bool towardsFirst)
             break;
         m_selection.MarkWithKeyboard(direction, passed);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ---------------------------------------------------------------- editing
@@ -563,7 +572,7 @@ void TAVGrid::CommitNewRow()
     m_current = m_owner->QueryBookmark();
     m_last = m_current;
     if (m_first.isEmpty())
-        m_first = m_current;
+        m_first = m_top = m_current;
     LoadBuffer();
     RefreshRows();
 }
@@ -713,30 +722,24 @@ bool TAVGrid::LeaveRow()
     return LeaveStoredRow();
 }
 
-bool TAVGrid::NewCurrentRow(
-    const QString &bookmark, const QString &top, int displayRow, int position)
+bool TAVGrid::IsShownFrom(const QString &top, const QString &bookmark)
+{
+    if (top == m_top)
+        return m_rowBookmarks.contains(bookmark);
+    m_owner->GotoBookmark(top);
+    for (int row = 1; row <= m_metrics.GridRows() && !m_owner->QueryEOF(); ++row) {
+        if (m_owner->QueryBookmark() == bookmark)
+            return true;
+        m_owner->MoveNext();
+    }
+    return false;
+}
+
+bool TAVGrid::NewCurrentRow(const QString &bookmark, const QString &top, int position)
 {
     if (!m_owner)
         return false;
-    QString newTop = top;
-    if (displayRow == -1) {
-        displayRow = static_cast<int>(m_rowBookmarks.indexOf(bookmark)) + 1;
-        if (top != m_top || displayRow == 0) {
-            m_owner->GotoBookmark(top);
-            displayRow = 0;
-            for (int row = 1; row <= m_metrics.GridRows() && !m_owner->QueryEOF(); ++row) {
-                if (m_owner->QueryBookmark() == bookmark) {
-                    displayRow = row;
-                    break;
-                }
-                m_owner->MoveNext();
-            }
-        }
-        if (displayRow == 0) {
-            displayRow = 1;
-            newTop = bookmark;
-        }
-    }
+    const QString newTop = IsShownFrom(top, bookmark) ? top : bookmark;
     if (!LeaveRow())
         return false;
     m_current = bookmark;
@@ -791,17 +794,14 @@ void TAVGrid::MoveRows(int count, int position)
             Append();
         return;
     }
-    int row = m_gridRow ? m_gridRow + (count > 0 ? moved : -moved) : 1;
+    // The target is brought onto the whole rows by moving the top as little as needed.
+    const int row = m_gridRow + (count > 0 ? moved : -moved);
     QString top = m_top;
-    if (row < 1 || m_gridRow == 0) {
-        row = 1;
+    if (m_gridRow == 0 || row < 1)
         top = target;
-    } else if (row > m_metrics.FullRows()) {
-        int shifted = 0;
-        top = Walk(target, 1 - m_metrics.FullRows(), &shifted);
-        row = shifted + 1;
-    }
-    NewCurrentRow(target, top, row, position);
+    else if (row > m_metrics.FullRows())
+        top = Walk(target, 1 - m_metrics.FullRows());
+    NewCurrentRow(target, top, position);
 }
 
 void TAVGrid::NextRow(int count)
@@ -842,7 +842,7 @@ void TAVGrid::FirstRow()
     if (m_owner->QueryEOF())
         return;
     m_first = m_owner->QueryBookmark();
-    NewCurrentRow(m_first, m_first, 1, m_gridCol);
+    NewCurrentRow(m_first, m_first, m_gridCol);
 }
 
 void TAVGrid::LastRow()
@@ -859,9 +859,7 @@ void TAVGrid::LastRow()
     if (m_last.isEmpty())
         return;
     // The last record stands just above the last full row, where the new-record row shows.
-    int moved = 0;
-    const QString top = Walk(m_last, std::min(0, 2 - m_metrics.FullRows()), &moved);
-    NewCurrentRow(m_last, top, moved + 1, m_gridCol);
+    NewCurrentRow(m_last, Walk(m_last, std::min(0, 2 - m_metrics.FullRows())), m_gridCol);
 }
 
 // ---------------------------------------------------------------- the new-record row

@@ -107,10 +107,10 @@ public:
     void LastRow();
     void NextRow(int count = 1);
     void PreviousRow(int count = 1);
-    // Makes bookmark the current record on display row displayRow (-1: find it on screen
-    // walking from top; not there: row 1 with the record at the top) with the caret at the
-    // editable position nearest position. False when the owner refused to leave the row.
-    bool NewCurrentRow(const QString &bookmark, const QString &top, int displayRow, int position);
+    // Makes bookmark the current record, shown from top (or at the top when it would not be
+    // on screen from there), with the caret at the editable position nearest position. False
+    // when the owner refused to leave the row.
+    bool NewCurrentRow(const QString &bookmark, const QString &top, int position);
     // Starts a new-record row below the last record; false when the owner refused.
     bool Append();
     // Drops the unstored new-record row and returns to the last record.
@@ -148,6 +148,8 @@ private:
     // gives the record reached and, in moved, how many moves succeeded.
     QString Walk(const QString &from, int steps, int *moved = nullptr);
     bool IsFirstRecord();
+    // Whether bookmark falls on one of the display rows when top is in row 1.
+    bool IsShownFrom(const QString &top, const QString &bookmark);
     QString LastBookmark();
 
     // Closes the edit box and lets the owner check the cell; false when it keeps the caret.

@@ -233,7 +233,7 @@ TEST_F(TAVGridTest, TheOwnerCanKeepTheCaretWhereItIs)
             QStringLiteral("10") },
     };
     for (const Case &c : cases) {
-        grid.NewCurrentRow(c.record, c.record, 1, Main);
+        grid.NewCurrentRow(c.record, c.record, Main);
         owner.*c.refusal = true;
         Type(QStringLiteral("abc"));
         Press(c.key);
@@ -274,7 +274,7 @@ TEST_F(TAVGridTest, AFailedCommitIsReportedAndKeepsTheTextToStore)
 
 TEST_F(TAVGridTest, ShiftWithRowMovesMarksTheRowsLeft)
 {
-    grid.NewCurrentRow(QStringLiteral("5"), QStringLiteral("4"), 2, Main);
+    grid.NewCurrentRow(QStringLiteral("5"), QStringLiteral("4"), Main);
     for (int i = 0; i < 3; ++i)
         Press(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(grid.Selection().MarkedRecs(),
@@ -317,4 +317,29 @@ TEST_F(TAVGridTest, MarkedAndDeletedRecordsAreDrawnInTheirColours)
     EXPECT_FALSE(cellHas(1, magenta) || cellHas(1, red));
     EXPECT_TRUE(cellHas(2, magenta));
     EXPECT_TRUE(cellHas(3, red));
+}
+
+TEST_F(TAVGridTest, AnOwnerWithoutRecordsGetsTheNewRowOnly)
+{
+    owner.records.clear();
+    grid.ShowRecords(QString(), QString());
+    EXPECT_TRUE(grid.Appending());
+    EXPECT_EQ(grid.GridRow(), 1);
+    const int keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_PageUp,
+        Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Escape };
+    for (const int key : keys) {
+        Press(key);
+        Press(key, Qt::ControlModifier);
+        EXPECT_TRUE(grid.Appending()) << key;
+    }
+    EXPECT_TRUE(owner.records.isEmpty());
+
+    Press(Qt::Key_Home);
+    Type(QStringLiteral("A"));
+    ASSERT_EQ(owner.records.size(), 1);
+    EXPECT_EQ(grid.Top(), grid.Current());
+    Press(Qt::Key_Down);
+    EXPECT_EQ(owner.records[0].fields[Main - 1], QStringLiteral("A"));
+    EXPECT_TRUE(grid.Appending());
+    EXPECT_EQ(grid.GridRow(), 2);
 }
