@@ -343,3 +343,38 @@ TEST_F(TAVGridTest, AnOwnerWithoutRecordsGetsTheNewRowOnly)
     EXPECT_TRUE(grid.Appending());
     EXPECT_EQ(grid.GridRow(), 2);
 }
+
+TEST_F(TAVGridTest, KeysInTheOpenBoxMoveTheCaretOnlyPastTheText)
+{
+    struct Case
+    {
+        int lines;
+        int caret; // in "abc"
+        int key;
+        bool leavesCell;
+    };
+    const Case cases[] = {
+        { 1, 1, Qt::Key_Left, false },
+        { 1, 0, Qt::Key_Left, true },
+        { 1, 1, Qt::Key_Right, false },
+        { 1, 3, Qt::Key_Right, true },
+        { 1, 1, Qt::Key_Home, false },
+        { 1, 1, Qt::Key_Up, true },
+        { 3, 1, Qt::Key_Up, false },
+        { 3, 0, Qt::Key_Up, true },
+        { 3, 1, Qt::Key_Down, false },
+        { 3, 3, Qt::Key_Down, true },
+    };
+    for (const Case &c : cases) {
+        grid.SetRowHeight(c.lines * grid.Metrics().TextHeight());
+        grid.NewCurrentRow(QStringLiteral("2"), QStringLiteral("1"), Main);
+        Type(QStringLiteral("abc"));
+        ASSERT_EQ(editor.Multiline(), c.lines > 1);
+        editor.SetSelStart(c.caret);
+        Press(c.key);
+        const bool left = grid.Current() != QStringLiteral("2") || grid.GridCol() != Main;
+        EXPECT_EQ(left, c.leavesCell)
+            << c.lines << " lines, caret " << c.caret << ", key " << c.key;
+        EXPECT_EQ(grid.Editing(), !c.leavesCell);
+    }
+}
