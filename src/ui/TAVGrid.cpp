@@ -828,16 +828,23 @@ void TAVGrid::PageDown()
                                                        : lastFullRow - m_gridRow);
 }
 
-void TAVGrid::FirstRow()
+bool TAVGrid::StartEndRowMove(bool towardsFirst)
 {
     if (!m_owner)
-        return;
+        return false;
     CommitAll(true);
     if (m_appending)
         ClearAppendRow();
     UnselectAllColumns();
     if (m_shiftHeld)
-        SelectWalkedRows(true);
+        SelectWalkedRows(towardsFirst);
+    return true;
+}
+
+void TAVGrid::FirstRow()
+{
+    if (!StartEndRowMove(true))
+        return;
     m_owner->MoveFirst();
     if (m_owner->QueryEOF())
         return;
@@ -847,14 +854,8 @@ void TAVGrid::FirstRow()
 
 void TAVGrid::LastRow()
 {
-    if (!m_owner)
+    if (!StartEndRowMove(false))
         return;
-    CommitAll(true);
-    if (m_appending)
-        ClearAppendRow();
-    UnselectAllColumns();
-    if (m_shiftHeld)
-        SelectWalkedRows(false);
     m_last = LastBookmark();
     if (m_last.isEmpty())
         return;

@@ -167,6 +167,9 @@ private:
     void PageUp();
     void PageDown();
     void SelectWalkedRows(bool towardsFirst);
+    // Going to the first or last row: the row is committed, a new row dropped and, with Shift,
+    // every record on the way marked. False without an owner.
+    bool StartEndRowMove(bool towardsFirst);
     QRect EditBoxRect() const;
     void SetEditorText(const QString &text);
 
