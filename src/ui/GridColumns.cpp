@@ -65,6 +65,15 @@ int GridColumns::ScrollOffset() const
     return col ? ColLeft(col) - m_layoutStart : 0;
 }
 
+int GridColumns::PositionAt(int x, int viewWidth) const
+{
+    for (const int col : ColumnsOnScreen(viewWidth)) {
+        if (x >= ScreenLeft(col) && x < ScreenRight(col))
+            return static_cast<int>(m_order.indexOf(col)) + 1;
+    }
+    return 0;
+}
+
 QList<int> GridColumns::ColumnsOnScreen(int viewWidth) const
 {
     QList<int> shown;

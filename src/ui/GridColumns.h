@@ -52,6 +52,8 @@ public:
     void SetLeftCol(int position);
     int ScreenLeft(int col) const { return ColLeft(col) - ScrollOffset(); }
     int ScreenRight(int col) const { return ColRight(col) - ScrollOffset(); }
+    // The display position whose column holds screen x, 0 when none does.
+    int PositionAt(int x, int viewWidth) const;
     // The shown columns that reach into a view this wide, in display order from LeftCol.
     QList<int> ColumnsOnScreen(int viewWidth) const;
     // Scrolls as little as needed for the position's column to end inside viewWidth, never

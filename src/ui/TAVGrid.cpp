@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -883,7 +884,8 @@ bool TAVGrid::Append()
         m_appending = false;
         return false;
     }
-    m_last = LastBookmark();
+    // The new row hangs below the last record, which stays Current until the row is stored.
+    m_last = m_current = LastBookmark();
     const int lastRow = static_cast<int>(m_rowBookmarks.indexOf(m_last)) + 1;
     if (lastRow == 0 || lastRow + 1 >= m_metrics.GridRows())
         m_top = Walk(m_last, std::min(0, 3 - m_metrics.GridRows()));
@@ -918,7 +920,28 @@ void TAVGrid::ClearAppendRow()
     }
 }
 
-// ---------------------------------------------------------------- keys
+void TAVGrid::SelectCell(int displayRow, int position, bool openCurrentCell)
+{
+    if (!m_owner || displayRow < 1 || position < 1)
+        return;
+    const bool onNewRow = m_newRowShown && displayRow == BottomRow() + 1;
+    if (onNewRow && !m_appending && !Append())
+        return;
+    if (onNewRow) {
+        // The unstored new row only moves its caret.
+        MoveToGivenColumn(position);
+    } else if (displayRow <= BottomRow()) {
+        const QString &bookmark = m_rowBookmarks[displayRow - 1];
+        if (bookmark != m_current || m_appending)
+            NewCurrentRow(bookmark, m_top, position);
+        else if (position == m_gridCol && openCurrentCell)
+            OpenEditBox();
+        else
+            MoveToGivenColumn(position);
+    }
+}
+
+// ---------------------------------------------------------------- keys and mouse
 
 bool TAVGrid::KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -1030,6 +1053,17 @@ bool TAVGrid::KeyPress(QChar character)
     m_editor->SetSelStart(1);
     m_editor->SetSelLength(0);
     return true;
+}
+
+void TAVGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (at.y() < m_metrics.HeadHeight() || at.x() < m_metrics.HeadWidth())
+        return;
+    setFocus();
+    const int row = (at.y() - m_metrics.HeadHeight()) / m_metrics.RowHeight() + 1;
+    const int position = m_columns.PositionAt(at.x(), viewport()->width());
+    Guarded([&] { SelectCell(row, position, event->button() == Qt::LeftButton); });
 }
 
 bool TAVGrid::event(QEvent *event)

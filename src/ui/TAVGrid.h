@@ -26,8 +26,9 @@ class Interaction;
 //
 // Display rows count from 1 below the heading row; display positions from 1 at the left. The
 // caret is on a display row and position; Current names the record of its row. While the
-// caret is on the new-record row (Appending), the row exists only on screen; it is stored as
-// soon as an edit box opens on it, and dropped when left unchanged.
+// caret is on the new-record row (Appending), the row exists only on screen and Current is the
+// last record above it; the row is stored as soon as an edit box opens on it, and dropped when
+// left unchanged.
 class TAVGrid : public QAbstractScrollArea, private GridEditorListener
 {
 public:
@@ -115,6 +116,9 @@ public:
     bool Append();
     // Drops the unstored new-record row and returns to the last record.
     void ClearAppendRow();
+    // A press on a cell: the row below the last record starts a new row, a cell of another row
+    // makes that row current, and the current cell opens its edit box when asked.
+    void SelectCell(int displayRow, int position, bool openCurrentCell);
 
     // Keys: true when the grid acted on the key. KeyDown also sees the keys of the open edit
     // box, so the keys that edit text are left alone while it is open.
@@ -124,6 +128,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
         grid.SetBeepHandler([this] { ++beeps; });
         grid.Initialize(owner, editor, ui);
         grid.show();
-        grid.resize(400, grid.Metrics().HeadHeight() + 4 * grid.RowHeight());
+        grid.resize(500, grid.Metrics().HeadHeight() + 4 * grid.RowHeight());
         grid.RedrawGrid();
         grid.ShowRecords(QString(), QString());
     }
@@ -377,4 +378,44 @@ TEST_F(TAVGridTest, KeysInTheOpenBoxMoveTheCaretOnlyPastTheText)
             << c.lines << " lines, caret " << c.caret << ", key " << c.key;
         EXPECT_EQ(grid.Editing(), !c.leavesCell);
     }
+}
+
+TEST_F(TAVGridTest, PressingACellMakesItCurrentAndPressingItAgainOpensTheBox)
+{
+    grid.NewCurrentRow(QStringLiteral("9"), QStringLiteral("8"), Main);
+    struct Click
+    {
+        int row;
+        int col;
+        Qt::MouseButton button;
+        int current;
+        int gridRow;
+        int gridCol;
+        bool editing;
+        bool appending;
+    };
+    const Click clicks[] = {
+        { 2, Sub, Qt::LeftButton, 9, 2, Sub, false, false },
+        { 2, Sub, Qt::RightButton, 9, 2, Sub, false, false },
+        { 2, Sub, Qt::LeftButton, 9, 2, Sub, true, false },
+        { 4, Page, Qt::LeftButton, 10, 3, Page, false, true }, // the new row scrolls up one
+        { 3, Main, Qt::LeftButton, 10, 3, Main, false, true },
+        { 1, Page, Qt::LeftButton, 9, 1, Page, false, false },
+        { 1, 1, Qt::LeftButton, 9, 1, Main, false, false }, // the Id column takes no caret
+    };
+    for (const Click &click : clicks) {
+        const QPointF at(
+            grid.Columns().ScreenLeft(click.col) + 5, grid.Metrics().RowTop(click.row) + 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at),
+            click.button, click.button, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &press);
+        const std::string where
+            = "row " + std::to_string(click.row) + ", col " + std::to_string(click.col);
+        EXPECT_EQ(grid.Current(), QString::number(click.current)) << where;
+        EXPECT_EQ(grid.GridRow(), click.gridRow) << where;
+        EXPECT_EQ(grid.GridCol(), click.gridCol) << where;
+        EXPECT_EQ(grid.Editing(), click.editing) << where;
+        EXPECT_EQ(grid.Appending(), click.appending) << where;
+    }
+    EXPECT_EQ(owner.records.size(), 10);
 }
