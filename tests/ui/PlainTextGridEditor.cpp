@@ -20,7 +20,12 @@ PlainTextGridEditor::PlainTextGridEditor(QWidget *parent)
 
 PlainTextGridEditor::~PlainTextGridEditor()
 {
-    delete m_box;
+    // The box sends events while it is torn down; none of them may reach this half-gone filter.
+    if (m_box) {
+        m_box->removeEventFilter(this);
+        QObject::disconnect(m_box, nullptr, this, nullptr);
+        delete m_box;
+    }
 }
 
 int PlainTextGridEditor::SelStart() const
@@ -72,7 +77,8 @@ void PlainTextGridEditor::SetBorderStyle(bool border)
 
 bool PlainTextGridEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_box && event->type() == QEvent::KeyPress && m_listener) {
+    // The type is looked at first: a box being destroyed by its parent is no text box any more.
+    if (event->type() == QEvent::KeyPress && watched == m_box && m_listener) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (m_listener->EditorKeyDown(key->key(), key->modifiers()))
             return true;
