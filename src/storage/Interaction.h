@@ -5,6 +5,22 @@
 
 namespace tav {
 
+// What the platform's open or save dialog is asked to show.
+struct FileDialog
+{
+    enum class Kind { Open, Save };
+
+    Kind kind = Kind::Open;
+    QString title;
+    // Pairs of description and pattern, all joined by "|": "TAV Index 6.0 (*.tvx)|*.tvx".
+    QString filter;
+    QString defaultExtension; // without the "."
+    QString folder; // where the dialog starts
+    QString proposedName; // the file name offered in the dialog
+    // Open dialogs: only existing files can be chosen. Save dialogs confirm overwriting.
+    bool mustExist = true;
+};
+
 // The only way the libraries reach the user. The desktop program shows dialogs and the
 // status bar, the command-line tool writes to standard error and answers from its flags,
 // tests record every call and answer from a script.
@@ -21,6 +37,10 @@ public:
     virtual Answer Message(
         const QString &text, const QString &title, Icon icon, Buttons buttons = Buttons::Ok)
         = 0;
+
+    // The full path of the chosen file, or an empty text when the dialog was cancelled. The
+    // current folder stays as it was.
+    virtual QString ChooseFile(const FileDialog &dialog) = 0;
 
     // Busy indicator: a status text and a gauge from 0 to maximum. EndBusy clears both.
     virtual void BeginBusy(const QString &statusText, qint64 maximum) = 0;

@@ -13,6 +13,16 @@ Interaction::Answer RecordingInteraction::Message(
     return answer;
 }
 
+QString RecordingInteraction::ChooseFile(const FileDialog &dialog)
+{
+    dialogs.append(dialog);
+    if (scriptedFiles.empty())
+        return QString();
+    const QString path = scriptedFiles.front();
+    scriptedFiles.pop_front();
+    return path;
+}
+
 void RecordingInteraction::BeginBusy(const QString &statusText, qint64 maximum)
 {
     busyTexts.append(statusText);

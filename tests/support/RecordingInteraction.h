@@ -22,6 +22,7 @@ public:
     };
 
     Answer Message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
+    QString ChooseFile(const FileDialog &dialog) override;
     void BeginBusy(const QString &statusText, qint64 maximum) override;
     void Progress(qint64 value) override;
     void EndBusy() override;
@@ -30,6 +31,9 @@ public:
 
     std::deque<Answer> scriptedAnswers;
     QList<ShownMessage> messages;
+    // Paths the file dialogs return in turn (an empty one cancels; none left cancels too).
+    std::deque<QString> scriptedFiles;
+    QList<FileDialog> dialogs;
     QStringList busyTexts;
     qint64 lastMaximum = 0;
     qint64 lastProgress = 0;
