@@ -336,7 +336,7 @@ expect_failure "generate refuses a missing index"
 # --- whole-file commands: backup, restore, merge, compact, repair, snapshot, revert, save as,
 # rename, delete. The user's folders and settings file are scratch folders here.
 export HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config"
-book="$work/book.tvx"
+book="$work/shelf.tvx"
 run new "$book"
 for main in apple pear quince; do run add "$book" --main "$main" --page 1; done
 records_of() { "$cli" records "$1" | tail -n +2 | cut -f2-; }
