@@ -10,11 +10,13 @@ packages=(
   libgtest-dev libgmock-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(clang libclang-rt-dev)
+  # clang for the fuzz targets; LibreOffice Writer opens the generated RTF in a test.
+  packages+=(clang libclang-rt-dev libreoffice-writer-nogui)
 fi
-# makeindex, the reference the generation benchmark measures itself against.
+# makeindex, the reference the generation benchmark measures itself against, and GNU time,
+# which measures both programs' peak memory.
 if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(texlive-binaries)
+  packages+=(texlive-binaries time)
 fi
 
 missing=()

@@ -9,6 +9,7 @@ class QuietInteraction : public Interaction
 {
 public:
     Answer Message(const QString &, const QString &, Icon, Buttons) override { return Answer::Ok; }
+    QString ChooseFile(const FileDialog &) override { return QString(); }
     void BeginBusy(const QString &, qint64) override { }
     void Progress(qint64) override { }
     void EndBusy() override { }

@@ -1,3 +1,4 @@
+#include "shell/RunningCopies.h"
 #include "shell/UserFolders.h"
 #include "ui/InstanceChannel.h"
 #include "ui/MainWindow.h"
@@ -19,7 +20,11 @@ int main(int argc, char *argv[])
         return 0;
     channel.Listen();
 
-    tav::MainWindow window(tav::UserFolders::FromSystem(), arguments, channel.OtherCopyRunning());
+    const tav::UserFolders folders = tav::UserFolders::FromSystem();
+    tav::RunningCopies copies(folders.ApplicationDataFolder());
+    const bool otherCopyRunning = copies.OthersRunning();
+    copies.Register();
+    tav::MainWindow window(folders, arguments, otherCopyRunning);
     QObject::connect(&channel, &tav::InstanceChannel::RequestReceived, &window,
         [&window](const QString &handed) { window.PostCommand(QStringLiteral("o:") + handed); });
     window.show();

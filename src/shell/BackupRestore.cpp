@@ -7,6 +7,7 @@
 #include "shell/IndexPath.h"
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettings.h"
+#include "shell/UserMessages.h"
 #include "storage/DatabaseBackup.h"
 #include "storage/Interaction.h"
 
@@ -62,9 +63,9 @@ bool BackupRestore::Backup(const QString &givenSource, const QString &givenTarge
         givenTarget, true, [&](const QString &path) {
             if (!IndexPath::SamePath(path, source))
                 return true;
-            ui.Message(u"The source and destination paths are the same. Please choose a "
-                       u"different destination path."_s,
-                u"Notice"_s, Interaction::Icon::Information);
+            UserMessages::Notice(ui,
+                u"The source and destination paths are the same. Please choose a "
+                u"different destination path."_s);
             return false;
         });
     if (target.isEmpty() || m_files.RefuseInUse(target))
@@ -110,16 +111,14 @@ bool BackupRestore::Restore(const QString &givenSource, const QString &givenTarg
         return false;
     const SplitPath parts = IndexPath::SplitIndexPath(chosen);
     if (parts.status > SplitPath::Exists) {
-        ui.Message(
-            u"File path error: "_s + QString::number(parts.status) + u"\r\nRestore failed."_s,
-            u"Notice"_s, Interaction::Icon::Information);
+        UserMessages::Notice(
+            ui, u"File path error: "_s + QString::number(parts.status) + u"\r\nRestore failed."_s);
         return false;
     }
     const QString target = parts.fullPath;
     const bool ofOpenIndex = session.IsOpen() && IndexPath::SamePath(target, session.Path());
     const auto confirmed = [&ui](const QString &question, const QString &title) {
-        return ui.Message(question, title, Interaction::Icon::Question, Interaction::Buttons::YesNo)
-            == Interaction::Answer::Yes;
+        return UserMessages::Confirm(ui, question, title);
     };
     if (ofOpenIndex
             ? !confirmed(u"The path you have choosen to restore to is the path of the currently "
@@ -154,8 +153,7 @@ bool BackupRestore::Restore(const QString &givenSource, const QString &givenTarg
             m_files.Reopen(target);
         return false;
     }
-    ui.Message(u"Index has been successfully restored and will now be opened."_s, u"Notice"_s,
-        Interaction::Icon::Information);
+    UserMessages::Notice(ui, u"Index has been successfully restored and will now be opened."_s);
     return m_files.OpenIndex(target, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/AppError.h"
 #include "storage/SqlError.h"
 
 #include <QString>
@@ -33,5 +34,21 @@ private:
     int m_number;
     QString m_description;
 };
+
+// Runs work and returns the description of the failure it threw, or a null text when it
+// ran through.
+template <typename Work> QString FailureOf(Work &&work)
+{
+    try {
+        work();
+        return QString();
+    } catch (const FileError &error) {
+        return error.Description();
+    } catch (const SqlError &error) {
+        return QString::fromUtf8(error.what());
+    } catch (const AppError &error) {
+        return error.Description();
+    }
+}
 
 } // namespace tav

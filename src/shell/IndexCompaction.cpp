@@ -8,6 +8,7 @@
 #include "shell/IndexRepair.h"
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettings.h"
+#include "shell/UserMessages.h"
 #include "storage/Database.h"
 #include "storage/Interaction.h"
 
@@ -35,25 +36,18 @@ bool IndexCompaction::Compact()
     {
         BusyScope busy(ui, u"Compacting..."_s, 0);
         m_files.CloseIndex();
-        try {
+        failure = FailureOf([&] {
             FileReplacement replacement(path);
-            try {
-                Database::Open(path, Database::ReadOnly)->CompactInto(replacement.TemporaryPath());
-            } catch (const SqlError &error) {
-                throw FileError::From(error);
-            }
+            Database::Open(path, Database::ReadOnly)->CompactInto(replacement.TemporaryPath());
             replacement.Commit();
-        } catch (const FileError &error) {
-            failure = error.Description();
-        }
+        });
     }
     m_files.Reopen(path);
     if (!failure.isNull()) {
-        ui.Message(
-            u"Compaction failed.\r\n"_s + failure, u"Notice"_s, Interaction::Icon::Information);
+        UserMessages::Notice(ui, u"Compaction failed.\r\n"_s + failure);
         return false;
     }
-    ui.Message(u"Compaction was successful."_s, u"Notice"_s, Interaction::Icon::Information);
+    UserMessages::Notice(ui, u"Compaction was successful."_s);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "shell/IndexPath.h"
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettings.h"
+#include "shell/UserMessages.h"
 #include "storage/Interaction.h"
 
 #include <QFile>
@@ -43,29 +44,35 @@ IndexDeleteRename::IndexDeleteRename(IndexFiles &files)
 {
 }
 
+QString IndexDeleteRename::ChooseIndex(
+    const QString &title, const QString &given, bool &ofOpenIndex)
+{
+    IndexSession &session = m_files.Session();
+    const QString chosen = IndexFileDialog::Choose(
+        session.Ui(), IndexFileDialog::Open(title, session.Settings().IndexesFolder), given);
+    if (chosen.isEmpty())
+        return QString();
+    const QString path = IndexPath::Normalized(chosen);
+    ofOpenIndex = session.IsOpen() && IndexPath::SamePath(path, session.Path());
+    return path;
+}
+
 bool IndexDeleteRename::Confirmed(const QString &path, bool ofOpenIndex,
     const QString &openQuestion, const QString &otherQuestion, const QString &otherTitle)
 {
     Interaction &ui = m_files.Session().Ui();
-    const auto ask = [&ui](const QString &text, const QString &title) {
-        return ui.Message(text, title, Interaction::Icon::Question, Interaction::Buttons::YesNo)
-            == Interaction::Answer::Yes;
-    };
     if (ofOpenIndex)
-        return ask(openQuestion, u"Please Respond"_s);
-    return ask(otherQuestion, otherTitle) && !m_files.RefuseInUse(path);
+        return UserMessages::Confirm(ui, openQuestion, u"Please Respond"_s);
+    return UserMessages::Confirm(ui, otherQuestion, otherTitle) && !m_files.RefuseInUse(path);
 }
 
 bool IndexDeleteRename::Delete(const QString &given)
 {
-    IndexSession &session = m_files.Session();
-    Interaction &ui = session.Ui();
-    const QString chosen = IndexFileDialog::Choose(
-        ui, IndexFileDialog::Open(u"Delete File"_s, session.Settings().IndexesFolder), given);
-    if (chosen.isEmpty())
+    Interaction &ui = m_files.Session().Ui();
+    bool ofOpenIndex = false;
+    const QString path = ChooseIndex(u"Delete File"_s, given, ofOpenIndex);
+    if (path.isEmpty())
         return false;
-    const QString path = IndexPath::Normalized(chosen);
-    const bool ofOpenIndex = session.IsOpen() && IndexPath::SamePath(path, session.Path());
     if (!Confirmed(path, ofOpenIndex,
             u"The file you wish to delete: '"_s + path
                 + u"' is the currently open index. Are you sure you want to delete this index?"_s,
@@ -80,10 +87,10 @@ bool IndexDeleteRename::Delete(const QString &given)
         if (!QFileInfo::exists(file) || QFile::remove(file))
             continue;
         const SystemError error;
-        ui.Message(u"The following error occured while deleting the specified file(s):\r\n\r\n"
-                   u"Error: "_s
-                + QString::number(error.number) + u", "_s + error.Text(),
-            u"Error"_s, Interaction::Icon::Critical);
+        UserMessages::Error(ui,
+            u"The following error occured while deleting the specified file(s):\r\n\r\n"
+            u"Error: "_s
+                + QString::number(error.number) + u", "_s + error.Text());
         return false;
     }
     return true;
@@ -93,12 +100,10 @@ bool IndexDeleteRename::Rename(const QString &givenSource, const QString &givenT
 {
     IndexSession &session = m_files.Session();
     Interaction &ui = session.Ui();
-    const QString chosen = IndexFileDialog::Choose(
-        ui, IndexFileDialog::Open(u"Rename File"_s, session.Settings().IndexesFolder), givenSource);
-    if (chosen.isEmpty())
+    bool ofOpenIndex = false;
+    const QString path = ChooseIndex(u"Rename File"_s, givenSource, ofOpenIndex);
+    if (path.isEmpty())
         return false;
-    const QString path = IndexPath::Normalized(chosen);
-    const bool ofOpenIndex = session.IsOpen() && IndexPath::SamePath(path, session.Path());
     if (ofOpenIndex
         && !Confirmed(path, true,
             u"The file you wish to rename: '"_s + path
@@ -113,9 +118,9 @@ bool IndexDeleteRename::Rename(const QString &givenSource, const QString &givenT
         givenTarget, true, [&ui](const QString &name) {
             if (!QFileInfo::exists(name))
                 return true;
-            ui.Message(u"The file '"_s + name
-                    + u"' exists. You must specify a name that does not already exist."_s,
-                u"Notice"_s, Interaction::Icon::Information);
+            UserMessages::Notice(ui,
+                u"The file '"_s + name
+                    + u"' exists. You must specify a name that does not already exist."_s);
             return false;
         });
     if (chosenTarget.isEmpty())
@@ -142,10 +147,10 @@ bool IndexDeleteRename::Rename(const QString &givenSource, const QString &givenT
         SystemError ignored;
         for (const qsizetype i : moved)
             Move(engineTo[i], engineFrom[i], ignored);
-        ui.Message(u"The following error occured while renaming the specified file(s):\r\n\r\n"
-                   u"Error: "_s
-                + QString::number(error.number) + u", "_s + error.Text(),
-            u"Error"_s, Interaction::Icon::Critical);
+        UserMessages::Error(ui,
+            u"The following error occured while renaming the specified file(s):\r\n\r\n"
+            u"Error: "_s
+                + QString::number(error.number) + u", "_s + error.Text());
     } else {
         for (const QString &extension : { u"ldb"_s, u"txt"_s, u"rtf"_s }) {
             const QString beside = IndexFileSet::FindBeside(path, extension);

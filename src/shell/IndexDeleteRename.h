@@ -21,6 +21,9 @@ public:
     bool Rename(const QString &givenSource = QString(), const QString &givenTarget = QString());
 
 private:
+    // The index given or chosen in the open dialog of that title, and whether it is the
+    // open one; an empty path when cancelled.
+    QString ChooseIndex(const QString &title, const QString &given, bool &ofOpenIndex);
     // Asks whether to go on, with the open index's own question when it is that one.
     bool Confirmed(const QString &path, bool ofOpenIndex, const QString &openQuestion,
         const QString &otherQuestion, const QString &otherTitle);

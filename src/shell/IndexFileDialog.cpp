@@ -1,5 +1,7 @@
 #include "shell/IndexFileDialog.h"
 
+#include "shell/UserMessages.h"
+
 #include <QFileInfo>
 
 namespace tav {
@@ -63,27 +65,26 @@ QString IndexFileDialog::Choose(Interaction &ui, const FileDialog &dialog, const
             return QString();
         // The dialog itself lets only existing files through; a typed path is checked here.
         if (typed && dialog.mustExist && !QFileInfo::exists(path)) {
-            ui.Message(u"The file '"_s + path + u"' does not exist and cannot be opened."_s,
-                u"Notice"_s, Interaction::Icon::Information);
+            UserMessages::Notice(
+                ui, u"The file '"_s + path + u"' does not exist and cannot be opened."_s);
             continue;
         }
         if (checkExtension
             && QFileInfo(path).suffix().compare(dialog.defaultExtension, Qt::CaseInsensitive)
                 != 0) {
             const QString verb = dialog.kind == FileDialog::Kind::Open ? u"select"_s : u"specify"_s;
-            ui.Message(u"You must "_s + verb + u" a file with an extension of '"_s
-                    + dialog.defaultExtension + u"'."_s,
-                u"Notice"_s, Interaction::Icon::Information);
+            UserMessages::Notice(ui,
+                u"You must "_s + verb + u" a file with an extension of '"_s
+                    + dialog.defaultExtension + u"'."_s);
             continue;
         }
         if (accept && !accept(path))
             continue;
         // What the save dialog asks of a file chosen in it.
         if (typed && dialog.kind == FileDialog::Kind::Save && QFileInfo::exists(path)
-            && ui.Message(
-                   u"The file '"_s + path + u"' already exists. Do you wish to overwrite it?"_s,
-                   u"Warning"_s, Interaction::Icon::Warning, Interaction::Buttons::YesNo)
-                != Interaction::Answer::Yes)
+            && !UserMessages::Confirm(ui,
+                u"The file '"_s + path + u"' already exists. Do you wish to overwrite it?"_s,
+                u"Warning"_s))
             return QString();
         return path;
     }

@@ -11,6 +11,7 @@
 #include "shell/IndexWindow.h"
 #include "shell/ProgramSettings.h"
 #include "shell/RecentFiles.h"
+#include "shell/UserMessages.h"
 #include "shell/Version5Conversion.h"
 #include "storage/AppError.h"
 #include "storage/AttachedDatabase.h"
@@ -32,16 +33,6 @@ using namespace Qt::Literals::StringLiterals;
 // The tables a template carries besides the records: the style and the lists.
 const QStringList TemplateTables = { u"Index_Configuration"_s, u"Translations_60"_s,
     u"Acronyms_60"_s, u"AutoEntry_60"_s, u"AutoComplete_60"_s };
-
-Interaction::Answer Ask(Interaction &ui, const QString &text, const QString &title)
-{
-    return ui.Message(text, title, Interaction::Icon::Question, Interaction::Buttons::YesNo);
-}
-
-void Notice(Interaction &ui, const QString &text)
-{
-    ui.Message(text, u"Notice"_s, Interaction::Icon::Information);
-}
 
 // Renames a closed database file together with any engine files beside it.
 bool RenameDatabase(const QString &from, const QString &to)
@@ -100,7 +91,7 @@ bool IndexFiles::RefuseInUse(const QString &path)
         break;
     }
     if (inUse && !m_session.RefusalsQuiet())
-        Notice(m_session.Ui(),
+        UserMessages::Notice(m_session.Ui(),
             u"The file '"_s + normalized
                 + u"' is already open. Please use your Windows Taskbar to work with this index."_s);
     return inUse;
@@ -184,17 +175,16 @@ bool IndexFiles::OpenIndex(const QString &requested, bool keepSort)
 std::optional<QString> IndexFiles::RenameVersion5(const QString &path)
 {
     Interaction &ui = m_session.Ui();
-    if (Ask(ui,
+    if (!UserMessages::Confirm(ui,
             u"Convert v5.x index to v6.0?\r\n\r\nNOTE: Your version 5.x file will remain intact, "
             u"but will have the prefix 'V50_' added to it."_s,
-            u"Please Confirm"_s)
-        != Interaction::Answer::Yes)
+            u"Please Confirm"_s))
         return std::nullopt;
     const SplitPath parts = IndexPath::SplitIndexPath(path);
     const QString oldPath
         = parts.drive + parts.folder + u"v50_"_s + parts.name + u'.' + parts.extension;
     if (QFileInfo::exists(oldPath) || !RenameDatabase(path, oldPath)) {
-        Notice(ui,
+        UserMessages::Notice(ui,
             u"The version 5.x index could not be renamed to '"_s + oldPath
                 + u"', so it was not converted."_s);
         return std::nullopt;
@@ -222,7 +212,7 @@ std::optional<QString> IndexFiles::RenameVersion5(const QString &path)
         configuration.Save(db, style);
     } catch (const std::exception &error) {
         UndoVersion5(path, oldPath);
-        ui.Message(QString::fromUtf8(error.what()), u"Error"_s, Interaction::Icon::Critical);
+        UserMessages::Error(ui, QString::fromUtf8(error.what()));
         return std::nullopt;
     }
     return oldPath;
@@ -256,9 +246,9 @@ bool IndexFiles::ConvertVersion5(const QString &path, const QString &oldPath)
         CloseIndex();
         UndoVersion5(path, oldPath);
         if (status != Version5Conversion::Cancelled)
-            m_session.Ui().Message(u"The version 5.x index could not be converted - Code: "_s
-                    + QString::number(status),
-                u"Error"_s, Interaction::Icon::Critical);
+            UserMessages::Error(m_session.Ui(),
+                u"The version 5.x index could not be converted - Code: "_s
+                    + QString::number(status));
         return false;
     }
     m_session.RefreshRecords();
@@ -281,16 +271,17 @@ bool IndexFiles::OpenFile(const QString &path)
             m_session.Lock().Release();
         }
         if (!QFileInfo::exists(path)) {
-            Notice(ui, u"The file '"_s + path + u"' does not exist and cannot be opened."_s);
+            UserMessages::Notice(
+                ui, u"The file '"_s + path + u"' does not exist and cannot be opened."_s);
             return false;
         }
         if (repaired
-            || ui.Message(u"TAV Index could not open the database '"_s + path
-                       + u"'. Possible reasons are:\r\n\r\n- The file was not created with TAV "
-                         u"Index v6.0\r\n- The file has become corrupt.\r\n\r\nWould you like TAV "
-                         u"Index to try to repair this index database?"_s,
-                   u"Notice"_s, Interaction::Icon::Question, Interaction::Buttons::YesNo)
-                != Interaction::Answer::Yes)
+            || !UserMessages::Confirm(ui,
+                u"TAV Index could not open the database '"_s + path
+                    + u"'. Possible reasons are:\r\n\r\n- The file was not created with TAV "
+                      u"Index v6.0\r\n- The file has become corrupt.\r\n\r\nWould you like TAV "
+                      u"Index to try to repair this index database?"_s,
+                u"Notice"_s))
             return false;
         if (!IndexRepair::RepairFile(path, ui))
             return false;
@@ -348,7 +339,8 @@ bool IndexFiles::OpenRecentFile(int slot)
     const QString path = files[size_t(slot - 1)];
     CloseIndex();
     if (!QFileInfo::exists(path)) {
-        Notice(m_session.Ui(), u"File '"_s + path + u"' does not exist or could not be opened."_s);
+        UserMessages::Notice(
+            m_session.Ui(), u"File '"_s + path + u"' does not exist or could not be opened."_s);
         return false;
     }
     return OpenIndex(path, false);
@@ -363,8 +355,8 @@ bool IndexFiles::SaveAs(const QString &given)
         window->CommitGrid();
     const IndexData &view = m_session.ViewIndex();
     const bool groupedOnly = (view.Grouped() || view.Filtered())
-        && Ask(ui, u"Do you wish to save only the grouped records?"_s, u"Please Verify"_s)
-            == Interaction::Answer::Yes;
+        && UserMessages::Confirm(
+            ui, u"Do you wish to save only the grouped records?"_s, u"Please Verify"_s);
     const QString previous = m_session.Path();
     const QString chosen = IndexFileDialog::Choose(ui,
         IndexFileDialog::Save(u"Save File As"_s, m_session.Settings().IndexesFolder), given, false);
@@ -372,7 +364,7 @@ bool IndexFiles::SaveAs(const QString &given)
         return false;
     const QString target = IndexPath::Normalized(chosen);
     if (IndexPath::SamePath(target, previous)) {
-        Notice(ui, u"You can not save a file to itself."_s);
+        UserMessages::Notice(ui, u"You can not save a file to itself."_s);
         return false;
     }
     if (RefuseInUse(target))
@@ -387,20 +379,16 @@ bool IndexFiles::SaveWhole(const QString &previous, const QString &target)
     {
         BusyScope busy(ui, u"Saving..."_s, 0);
         CloseIndex();
-        try {
+        failure = FailureOf([&] {
             FileReplacement replacement(target);
             Database::Open(previous, Database::ReadOnly)->CompactInto(replacement.TemporaryPath());
             replacement.Commit();
-        } catch (const SqlError &error) {
-            failure = QString::fromUtf8(error.what());
-        } catch (const FileError &error) {
-            failure = error.Description();
-        }
+        });
     }
     if (!failure.isNull()) {
-        ui.Message(u"SaveAs failed because of the following error: "_s + failure
-                + u"\r\n\r\nTAV Index will reopen the original index."_s,
-            u"Error"_s, Interaction::Icon::Critical);
+        UserMessages::Error(ui,
+            u"SaveAs failed because of the following error: "_s + failure
+                + u"\r\n\r\nTAV Index will reopen the original index."_s);
         Reopen(previous);
         return false;
     }
@@ -411,9 +399,8 @@ bool IndexFiles::SaveGrouped(const QString &previous, const QString &target)
 {
     Interaction &ui = m_session.Ui();
     IndexData &view = m_session.ViewIndex();
-    QString failure;
     bool closed = false;
-    try {
+    const QString failure = FailureOf([&] {
         FileReplacement replacement(target);
         {
             const std::shared_ptr<Database> copy = Database::Create(replacement.TemporaryPath());
@@ -454,16 +441,9 @@ bool IndexFiles::SaveGrouped(const QString &previous, const QString &target)
             configuration.Save(copy, style);
         }
         replacement.Commit();
-    } catch (const SqlError &error) {
-        failure = QString::fromUtf8(error.what());
-    } catch (const FileError &error) {
-        failure = error.Description();
-    } catch (const AppError &error) {
-        failure = error.Description();
-    }
+    });
     if (!failure.isNull()) {
-        ui.Message(u"SaveAs failed because of the following error: "_s + failure, u"Error"_s,
-            Interaction::Icon::Critical);
+        UserMessages::Error(ui, u"SaveAs failed because of the following error: "_s + failure);
         if (closed)
             Reopen(previous);
         return false;

@@ -5,6 +5,7 @@
 #include "shell/IndexPath.h"
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettings.h"
+#include "shell/UserMessages.h"
 #include "shell/Version5Conversion.h"
 #include "storage/AppError.h"
 #include "storage/Database.h"
@@ -18,11 +19,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-void Notice(Interaction &ui, const QString &text)
-{
-    ui.Message(text, u"Notice"_s, Interaction::Icon::Information);
-}
-
 } // namespace
 
 IndexMerge::IndexMerge(IndexFiles &files)
@@ -35,7 +31,7 @@ bool IndexMerge::Merge(const QString &given)
     IndexSession &session = m_files.Session();
     Interaction &ui = session.Ui();
     if (!session.IsOpen()) {
-        Notice(ui,
+        UserMessages::Notice(ui,
             u"You must first open an index to use the Merge function. The Merge function will "
             u"merge additional files into the currently open index."_s);
         return false;
@@ -45,7 +41,7 @@ bool IndexMerge::Merge(const QString &given)
     if (other.isEmpty())
         return false;
     if (IndexPath::SamePath(other, session.Path())) {
-        Notice(ui, u"You cannot merge an index into itself."_s);
+        UserMessages::Notice(ui, u"You cannot merge an index into itself."_s);
         return false;
     }
 
@@ -57,7 +53,7 @@ bool IndexMerge::Merge(const QString &given)
         const std::shared_ptr<Database> readOnly = Database::Open(other, Database::ReadOnly);
         if (!readOnly->TableExists(IndexData::IndexTableName)
             && readOnly->TableExists(Version5Conversion::TableName())) {
-            Notice(ui,
+            UserMessages::Notice(ui,
                 u"The index you chose is in Version 5 format. The merge function can only merge "
                 u"TAV Index Version 6 format indexes. Please open the index, using File|Open, to "
                 u"convert it into Version 6 format and try again."_s);
@@ -67,7 +63,7 @@ bool IndexMerge::Merge(const QString &given)
         if (readOnly->TableExists(IndexData::IndexTableName))
             source.SetDatabaseName(other);
         if (!source.IsOpen() || source.RecordCount() == 0) {
-            Notice(ui, u"The database you chose is empty."_s);
+            UserMessages::Notice(ui, u"The database you chose is empty."_s);
             return false;
         }
         target.SetDatabaseName(session.Path());
@@ -93,11 +89,11 @@ bool IndexMerge::Merge(const QString &given)
         transaction.Commit();
         merged = true;
     } catch (const SqlError &error) {
-        ui.Message(
-            u"Error "_s + QString::number(error.Code()) + u": "_s + QString::fromUtf8(error.what()),
-            u"Error"_s, Interaction::Icon::Critical);
+        UserMessages::Error(ui,
+            u"Error "_s + QString::number(error.Code()) + u": "_s
+                + QString::fromUtf8(error.what()));
     } catch (const AppError &error) {
-        ui.Message(error.Description(), u"Error"_s, Interaction::Icon::Critical);
+        UserMessages::Error(ui, error.Description());
     }
     target.SetDatabaseName(QString());
     if (merged)

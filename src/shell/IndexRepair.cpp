@@ -4,6 +4,7 @@
 #include "shell/FileReplacement.h"
 #include "shell/IndexFileSet.h"
 #include "shell/IndexPath.h"
+#include "shell/UserMessages.h"
 #include "storage/DatabaseSalvage.h"
 #include "storage/Interaction.h"
 #include "storage/SqlError.h"
@@ -18,11 +19,6 @@ namespace tav {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-void Notice(Interaction &ui, const QString &text)
-{
-    ui.Message(text, u"Notice"_s, Interaction::Icon::Information);
-}
 
 } // namespace
 
@@ -41,8 +37,7 @@ bool IndexRepair::RepairFile(const QString &path, Interaction &ui)
 {
     SalvageReport report;
     QStringList kept;
-    QString failure;
-    try {
+    const QString failure = FailureOf([&] {
         BusyScope busy(ui, u"Repairing..."_s, 0);
         FileReplacement replacement(path);
         report = DatabaseSalvage::Salvage(path, replacement.TemporaryPath(), ui);
@@ -63,15 +58,11 @@ bool IndexRepair::RepairFile(const QString &path, Interaction &ui)
             }
         }
         replacement.Commit();
-    } catch (const SqlError &error) {
-        failure = QString::fromUtf8(error.what());
-    } catch (const FileError &error) {
-        failure = error.Description();
-    }
+    });
     if (!failure.isNull()) {
         for (const QString &file : kept)
             QFile::remove(file);
-        Notice(ui, u"Attempted repair was unsuccessful.\r\n"_s + failure);
+        UserMessages::Notice(ui, u"Attempted repair was unsuccessful.\r\n"_s + failure);
         return false;
     }
     if (!report.unreadable.isEmpty()) {
@@ -81,7 +72,7 @@ bool IndexRepair::RepairFile(const QString &path, Interaction &ui)
                 + kept.first() + u"'."_s,
             u"Notice"_s, Interaction::Icon::Warning);
     }
-    Notice(ui, u"Repair was successful."_s);
+    UserMessages::Notice(ui, u"Repair was successful."_s);
     return true;
 }
 

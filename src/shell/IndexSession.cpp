@@ -3,6 +3,7 @@
 #include "generation/IndexStyleLoader.h"
 #include "shell/IndexWindow.h"
 #include "shell/ProgramSettings.h"
+#include "shell/UserMessages.h"
 #include "storage/AcronymData.h"
 #include "storage/AppError.h"
 #include "storage/IndexData.h"
@@ -27,7 +28,7 @@ bool OpenList(std::unique_ptr<Table> &table, const QString &path, int sortMode,
         return true;
     } catch (const AppError &) {
         table.reset();
-        ui.Message(failure, u"Error"_s, Interaction::Icon::Critical);
+        UserMessages::Error(ui, failure);
         return false;
     }
 }

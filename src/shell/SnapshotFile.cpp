@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <array>
+#include <utility>
+
 namespace tav {
 
 namespace {
@@ -10,37 +13,28 @@ using namespace Qt::Literals::StringLiterals;
 
 constexpr int FieldCount = 11;
 
+// Characters written as a backslash and a letter, with their letters.
+constexpr std::array<std::pair<char16_t, char16_t>, 4> Escapes
+    = { { { u'\t', u't' }, { u'\n', u'n' }, { u'\r', u'r' }, { u'\\', u'\\' } } };
+
 // The letter that follows a backslash for a character written that way, or 0.
 char16_t EscapeLetter(QChar c)
 {
-    switch (c.unicode()) {
-    case u'\t':
-        return u't';
-    case u'\n':
-        return u'n';
-    case u'\r':
-        return u'r';
-    case u'\\':
-        return u'\\';
-    default:
-        return 0;
+    for (const auto &[character, letter] : Escapes) {
+        if (c == character)
+            return letter;
     }
+    return 0;
 }
 
+// The character a backslash and this letter stand for, or a null character.
 QChar Unescaped(QChar letter)
 {
-    switch (letter.unicode()) {
-    case u't':
-        return u'\t';
-    case u'n':
-        return u'\n';
-    case u'r':
-        return u'\r';
-    case u'\\':
-        return u'\\';
-    default:
-        return QChar();
+    for (const auto &[character, escapeLetter] : Escapes) {
+        if (letter == escapeLetter)
+            return character;
     }
+    return QChar();
 }
 
 QString Flag(bool on)

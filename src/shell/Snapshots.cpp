@@ -5,6 +5,7 @@
 #include "shell/IndexWindow.h"
 #include "shell/ProgramSettings.h"
 #include "shell/SnapshotFile.h"
+#include "shell/UserMessages.h"
 #include "storage/AppError.h"
 #include "storage/Database.h"
 #include "storage/IndexData.h"
@@ -21,11 +22,6 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
-
-void ShowError(Interaction &ui, const QString &text)
-{
-    ui.Message(text, u"Error"_s, Interaction::Icon::Critical);
-}
 
 } // namespace
 
@@ -46,13 +42,12 @@ bool Snapshots::Snapshot()
     records.SetDatabaseName(session.Path());
     const int count = records.RecordCount();
     if (count == 0) {
-        ui.Message(u"There is nothing to make a snapshot of."_s, u"Notice"_s,
-            Interaction::Icon::Information);
+        UserMessages::Notice(ui, u"There is nothing to make a snapshot of."_s);
         return false;
     }
     QSaveFile file(records.SnapshotPath());
     if (!file.open(QIODevice::WriteOnly)) {
-        ShowError(ui, file.fileName() + u": "_s + file.errorString());
+        UserMessages::Error(ui, file.fileName() + u": "_s + file.errorString());
         return false;
     }
     BusyScope busy(ui, u"Making Snapshot..."_s, count);
@@ -69,7 +64,7 @@ bool Snapshots::Snapshot()
         busy.Progress(++done);
     }
     if (!file.commit()) {
-        ShowError(ui, file.fileName() + u": "_s + file.errorString());
+        UserMessages::Error(ui, file.fileName() + u": "_s + file.errorString());
         return false;
     }
     return true;
@@ -81,10 +76,10 @@ bool Snapshots::Revert()
     if (!session.IsOpen())
         return false;
     Interaction &ui = session.Ui();
-    if (ui.Message(u"This will replace the current contents of this index with the most recent "
-                   u"'Snapshot'. Are you certain that you want to do this?"_s,
-            u"Notice"_s, Interaction::Icon::Question, Interaction::Buttons::YesNo)
-        != Interaction::Answer::Yes)
+    if (!UserMessages::Confirm(ui,
+            u"This will replace the current contents of this index with the most recent "
+            u"'Snapshot'. Are you certain that you want to do this?"_s,
+            u"Notice"_s))
         return false;
     if (IndexWindow *window = session.Window())
         window->CommitGrid();
@@ -96,7 +91,7 @@ bool Snapshots::Revert()
     if (!file.exists())
         return false;
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(ui, file.fileName() + u": "_s + file.errorString());
+        UserMessages::Error(ui, file.fileName() + u": "_s + file.errorString());
         return false;
     }
     QStringList lines = QString::fromUtf8(file.readAll()).split(QString::fromLatin1(LineEnd));
@@ -128,12 +123,12 @@ bool Snapshots::Revert()
         }
         transaction.Commit();
     } catch (const SqlError &error) {
-        ShowError(ui,
+        UserMessages::Error(ui,
             u"Error "_s + QString::number(error.Code()) + u": "_s
                 + QString::fromUtf8(error.what()));
         return false;
     } catch (const AppError &error) {
-        ShowError(ui, error.Description());
+        UserMessages::Error(ui, error.Description());
         return false;
     }
     records.SetDatabaseName(QString());

@@ -61,10 +61,8 @@ bool InstanceChannel::Listen()
         return true;
     for (int slot = 1; slot <= Slots; ++slot) {
         const QString name = SlotName(slot);
-        if (Answers(name)) {
-            m_otherCopyRunning = true;
+        if (Answers(name))
             continue;
-        }
         // A socket file nobody answers on was left by a copy that ended without closing.
         QLocalServer::removeServer(name);
         auto *server = new QLocalServer(this);

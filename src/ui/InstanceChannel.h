@@ -7,11 +7,11 @@ class QLocalServer;
 
 namespace tav {
 
-// How running copies of the program find one another: each copy listens on a local socket
-// in a folder private to the user, in the first free one of a few slots. A copy that finds
-// another listening knows it is not alone (it cascades its window and leaves the last index
-// to the first copy), and a start with a file on its command line hands that request to the
-// first copy instead of opening a second window.
+// How a start of the program reaches a copy that already runs: each running copy listens on
+// a local socket in a folder private to the user, in the first free one of a few slots, and
+// a start with a file on its command line hands that request to the first copy that answers
+// instead of opening a second window. (Whether other copies run at all is told by
+// RunningCopies.)
 class InstanceChannel : public QObject
 {
     Q_OBJECT
@@ -27,10 +27,8 @@ public:
     // Gives request (see StartupRequest::HandOffText) to the first copy that answers; true
     // once that copy has taken it.
     bool HandOff(const QString &request);
-    // Takes the first free slot; copies found listening on the slots before it count as
-    // other running copies. False when no slot could be taken.
+    // Takes the first slot no copy answers on. False when none could be taken.
     bool Listen();
-    bool OtherCopyRunning() const { return m_otherCopyRunning; }
     bool IsListening() const;
 
 Q_SIGNALS:
@@ -43,7 +41,6 @@ private:
 
     QString m_folder;
     QLocalServer *m_server = nullptr;
-    bool m_otherCopyRunning = false;
 };
 
 } // namespace tav

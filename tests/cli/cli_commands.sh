@@ -300,10 +300,43 @@ run style "$styled" apply-preset HTML --variant 1
 expect_failure "apply-preset takes no variant"
 expect_unchanged "a refused preset leaves the index alone" "$styled" "$work/styled.orig"
 
+# --- generating the finished index
+generated="$work/book.tvx"
+run new "$generated"
+"$cli" add "$generated" --main "B&B <inn>" --sub1 rooms --page 12-15 >/dev/null
+"$cli" add "$generated" --main apple --page 3 >/dev/null
+"$cli" add "$generated" --main apple --page 4 >/dev/null
+"$cli" add "$generated" --main cider --page "see apple" >/dev/null
+run generate "$generated"
+expect_output "generate prints the path named after the index" "$work/book.RTF\n"
+if head -c 10 "$work/book.RTF" | grep -q '^{\\rtf1'; then
+    pass "generate writes RTF by default"
+else
+    fail "generate writes RTF by default" "$(head -c 40 "$work/book.RTF")"
+fi
+run style "$generated" get Style "Index Has Changed"
+expect_output "a generated index is no longer marked as changed" 'False\n'
+"$cli" style "$generated" set "User Defined Codes" PresetCode 6 >/dev/null
+"$cli" style "$generated" set "User Defined Codes" NewLine 1 >/dev/null
+"$cli" style "$generated" set Style "Include Separators" False >/dev/null
+"$cli" style "$generated" set Style "Space Before Separator" False >/dev/null
+run generate "$generated" -o "$work/book.txt"
+expect_output "generate -o prints the path it was given" "$work/book.txt\n"
+cp "$work/book.txt" "$work/out"
+expect_output "generate writes the text preset" 'apple, 3, 4\nB&B <inn>\nrooms, 12-15\ncider. see apple'
+run generate "$generated" -o "$work/no/such/folder/book.txt"
+expect_failure "generate into a missing folder fails"
+if grep -q "The following error occured during index generation" "$work/err"; then
+    pass "a failed generation says why"
+else
+    fail "a failed generation says why" "$(cat "$work/err")"
+fi
+run generate "$work/missing.tvx"
+expect_failure "generate refuses a missing index"
 # --- whole-file commands: backup, restore, merge, compact, repair, snapshot, revert, save as,
 # rename, delete. The user's folders and settings file are scratch folders here.
 export HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config"
-book="$work/book.tvx"
+book="$work/shelf.tvx"
 run new "$book"
 for main in apple pear quince; do run add "$book" --main "$main" --page 1; done
 records_of() { "$cli" records "$1" | tail -n +2 | cut -f2-; }
@@ -396,40 +429,6 @@ if ! grep -q $'OpenIndexes=[^\r]' "$XDG_DATA_HOME/TAV Index/TAV Index Pro.ini"; 
 else
     fail "no index is left listed as open" "$(cat "$XDG_DATA_HOME/TAV Index/TAV Index Pro.ini")"
 fi
-
-# --- generating the finished index
-generated="$work/generated.tvx"
-run new "$generated"
-"$cli" add "$generated" --main "B&B <inn>" --sub1 rooms --page 12-15 >/dev/null
-"$cli" add "$generated" --main apple --page 3 >/dev/null
-"$cli" add "$generated" --main apple --page 4 >/dev/null
-"$cli" add "$generated" --main cider --page "see apple" >/dev/null
-run generate "$generated"
-expect_output "generate prints the path named after the index" "$work/generated.RTF\n"
-if head -c 10 "$work/generated.RTF" | grep -q '^{\\rtf1'; then
-    pass "generate writes RTF by default"
-else
-    fail "generate writes RTF by default" "$(head -c 40 "$work/generated.RTF")"
-fi
-run style "$generated" get Style "Index Has Changed"
-expect_output "a generated index is no longer marked as changed" 'False\n'
-"$cli" style "$generated" set "User Defined Codes" PresetCode 6 >/dev/null
-"$cli" style "$generated" set "User Defined Codes" NewLine 1 >/dev/null
-"$cli" style "$generated" set Style "Include Separators" False >/dev/null
-"$cli" style "$generated" set Style "Space Before Separator" False >/dev/null
-run generate "$generated" -o "$work/generated.txt"
-expect_output "generate -o prints the path it was given" "$work/generated.txt\n"
-cp "$work/generated.txt" "$work/out"
-expect_output "generate writes the text preset" 'apple, 3, 4\nB&B <inn>\nrooms, 12-15\ncider. see apple'
-run generate "$generated" -o "$work/no/such/folder/generated.txt"
-expect_failure "generate into a missing folder fails"
-if grep -q "The following error occured during index generation" "$work/err"; then
-    pass "a failed generation says why"
-else
-    fail "a failed generation says why" "$(cat "$work/err")"
-fi
-run generate "$work/missing.tvx"
-expect_failure "generate refuses a missing index"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -227,10 +227,12 @@ TEST_F(IndexFilesTest, AnIndexOpenInAnotherCopyIsRefused)
         environment.insert(QStringLiteral("HOME"), dir.path());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("xdg")));
         tool.setProcessEnvironment(environment);
-        tool.start(cli, { QStringLiteral("compact"), path });
-        ASSERT_TRUE(tool.waitForFinished(30000));
-        EXPECT_NE(tool.exitCode(), 0);
-        EXPECT_TRUE(tool.readAllStandardError().contains("is already open"));
+        for (const QString &command : { QStringLiteral("compact"), QStringLiteral("records") }) {
+            tool.start(cli, { command, path });
+            ASSERT_TRUE(tool.waitForFinished(30000));
+            EXPECT_NE(tool.exitCode(), 0) << command.toStdString();
+            EXPECT_TRUE(tool.readAllStandardError().contains("is already open"));
+        }
     }
     ASSERT_TRUE(files.OpenIndex(other, true));
     EXPECT_FALSE(files.OpenIndex(path, true));

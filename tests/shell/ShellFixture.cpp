@@ -65,28 +65,29 @@ QString ShellFixture::MakeIndex(const QString &name, const QList<TestRecord> &re
     return path;
 }
 
-QList<TestRecord> ShellFixture::ReadRecords(const QString &path)
+template <typename Read> auto ShellFixture::EachRecord(const QString &path, Read read)
 {
     Sorting sorting;
     IndexData index(sorting);
     index.SetDatabaseName(path);
-    QList<TestRecord> records;
+    QList<decltype(read(index))> values;
     for (index.MoveFirst(); !index.EndOfFile(); index.MoveNext())
-        records.append({ index.Main(), index.Sub1(), index.Sub2(), index.Sub3(), index.Page(),
+        values.append(read(index));
+    return values;
+}
+
+QList<TestRecord> ShellFixture::ReadRecords(const QString &path)
+{
+    return EachRecord(path, [](const IndexData &index) {
+        return TestRecord { index.Main(), index.Sub1(), index.Sub2(), index.Sub3(), index.Page(),
             index.Marked(), index.Deleted(), index.Owner(), index.Editor(),
-            index.Created().toString(DateFormat), index.Edited().toString(DateFormat) });
-    return records;
+            index.Created().toString(DateFormat), index.Edited().toString(DateFormat) };
+    });
 }
 
 QList<qint32> ShellFixture::RecordNumbers(const QString &path)
 {
-    Sorting sorting;
-    IndexData index(sorting);
-    index.SetDatabaseName(path);
-    QList<qint32> numbers;
-    for (index.MoveFirst(); !index.EndOfFile(); index.MoveNext())
-        numbers.append(index.Record());
-    return numbers;
+    return EachRecord(path, [](const IndexData &index) { return index.Record(); });
 }
 
 QStringList ShellFixture::TakeMessages()

@@ -60,6 +60,7 @@ protected:
     // The records of a closed index in record order, and their record numbers.
     QList<TestRecord> ReadRecords(const QString &path);
     QList<qint32> RecordNumbers(const QString &path);
+    template <typename Read> auto EachRecord(const QString &path, Read read);
     // The titles and first words of the messages shown so far, then forgets them.
     QStringList TakeMessages();
     QByteArray FileBytes(const QString &path);

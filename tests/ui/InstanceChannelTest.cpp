@@ -1,6 +1,5 @@
-// Copies of the program finding each other: the first listens, a later one sees it running,
-// and a start with a file hands the file over. The first copy runs in a thread of its own,
-// as another process would, so a hand-off can wait for its answer.
+// A start with a file hands the file to the copy that runs. The first copy runs in a thread of its
+// own, as another process would, so a hand-off can wait for its answer.
 
 #include "ui/InstanceChannel.h"
 
@@ -71,8 +70,11 @@ TEST(InstanceChannelTest, LaterCopyFindsTheFirstAndHandsOverItsFile)
     EXPECT_TRUE(second.HandOff(u"/n"_s));
     EXPECT_EQ(first.Requests(), (QStringList { u"/tmp/my book.tvx"_s, u"/n"_s }));
 
+    // A second copy that runs takes the next slot; requests still go to the first.
     ASSERT_TRUE(second.Listen());
-    EXPECT_TRUE(second.OtherCopyRunning());
+    InstanceChannel third(folder.path());
+    EXPECT_TRUE(third.HandOff(u"/tmp/other.tvx"_s));
+    EXPECT_EQ(first.Requests().size(), 3);
 }
 
 TEST(InstanceChannelTest, SocketLeftByAnEndedCopyIsTakenOver)
@@ -83,7 +85,9 @@ TEST(InstanceChannelTest, SocketLeftByAnEndedCopyIsTakenOver)
     stale.close();
     InstanceChannel channel(folder.path());
     ASSERT_TRUE(channel.Listen());
-    EXPECT_FALSE(channel.OtherCopyRunning());
+    RunningCopy next(folder.path());
+    ASSERT_TRUE(next.Listening());
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"tavindex-3"_s))) << "slot 2 was free";
 }
 
 } // namespace
