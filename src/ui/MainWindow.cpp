@@ -8,6 +8,7 @@
 #include "storage/AcronymData.h"
 #include "storage/IndexData.h"
 #include "ui/DeferredCommands.h"
+#include "ui/GridPane.h"
 #include "ui/HelpWindow.h"
 #include "ui/KeyboardPage.h"
 #include "ui/MainActions.h"
@@ -15,7 +16,9 @@
 #include "ui/MainStatusBar.h"
 #include "ui/QtInteraction.h"
 #include "ui/RecordCountNotice.h"
+#include "ui/SortBarSeek.h"
 #include "ui/StatusTexts.h"
+#include "ui/TAVGrid.h"
 #include "ui/ToolbarArea.h"
 #include "ui/WindowCaption.h"
 #include "ui/WindowPlacement.h"
@@ -38,12 +41,6 @@ namespace tav {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-// The captions of the grid's columns by column number, for the layout kept with an index.
-const QStringList GridCaptions = { u"Record"_s, u"Main"_s, u"Sub1"_s, u"Sub2"_s, u"Sub3"_s,
-    u"Page"_s, u"Sort Key"_s, u"Page Key"_s, u"Selected"_s, u"Marked"_s, u"Deleted"_s, u"Created"_s,
-    u"Edited"_s, u"Creator"_s, u"Editor"_s };
-constexpr int DefaultColumnWidth = 100;
 
 QSize ScreenSize()
 {
@@ -77,10 +74,9 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
 
     m_actions->BuildMenuBar(menuBar());
     m_toolbars->BuildMainToolbar(*m_actions);
-    // Seeking a letter makes the found record current in the data-entry grid, which this
-    // build does not have yet.
     for (QAction *seek : m_toolbars->SortBarActions())
-        seek->setEnabled(false);
+        connect(
+            seek, &QAction::triggered, this, [this, seek] { SeekLetter(seek->text().front()); });
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -230,6 +226,18 @@ void MainWindow::ApplyFont()
     m_working->SetTextFont(font);
 }
 
+void MainWindow::SeekLetter(QChar letter)
+{
+    if (!m_gridPane)
+        return;
+    TAVGrid &grid = m_gridPane->Grid();
+    grid.CommitAll(false);
+    const QString bookmark
+        = SortBarSeek::Find(letter, m_session->SortedIndex(), m_session->ViewIndex(), *m_ui);
+    if (!bookmark.isEmpty())
+        grid.NewCurrentRow(bookmark, bookmark, grid.GridCol());
+}
+
 void MainWindow::SetIndexOpenState(bool open)
 {
     m_actions->SetIndexOpenState(open, m_settings);
@@ -338,25 +346,21 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::CommitGrid()
 {
-    // No grid edits to store yet: every record is written by the commands that change it.
+    if (m_gridPane)
+        m_gridPane->Commit();
 }
 
 GridLayout::State MainWindow::GridState()
 {
-    // Without a grid the layout kept with the index is handed back as it was stored.
-    std::vector<GridColumn> columns;
-    for (const QString &caption : GridCaptions)
-        columns.push_back({ caption, DefaultColumnWidth, true });
-    const QStringList widths = m_session->Style().ColumnWidth.split(u';', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < widths.size() && size_t(i) < columns.size(); ++i)
-        columns[size_t(i)].width = widths[i].toInt();
-    return GridLayout::Restore(
-        m_session->Style(), std::move(columns), m_working->GridGeometry().width());
+    return m_gridPane ? m_gridPane->State() : GridLayout::State();
 }
 
 void MainWindow::IndexOpened()
 {
     SetIndexOpenState(true);
+    m_gridPane = std::make_unique<GridPane>(m_session->ViewIndex(), *m_ui, m_settings, m_working);
+    m_working->SetGrid(m_gridPane->Widget());
+    m_gridPane->ShowWithLayout(m_session->Style());
     QList<QPair<QString, QString>> acronyms;
     AcronymData &table = m_session->Acronyms();
     for (table.MoveFirst(); !table.EndOfFile(); table.MoveNext())
@@ -371,6 +375,8 @@ void MainWindow::IndexOpened()
 void MainWindow::IndexClosed()
 {
     m_elapsedTimer->stop();
+    m_working->SetGrid(nullptr);
+    m_gridPane.reset();
     SetIndexOpenState(false);
     m_toolbars->SetAcronyms({});
     RefreshRecentFiles();
@@ -380,6 +386,8 @@ void MainWindow::IndexClosed()
 
 void MainWindow::RecordsReplaced()
 {
+    if (m_gridPane)
+        m_gridPane->Grid().ShowRecords(QString(), QString());
     PostCommand(u"update status"_s);
 }
 

@@ -15,6 +15,7 @@ class QTimer;
 namespace tav {
 
 class DeferredCommands;
+class GridPane;
 class HelpWindow;
 class IndexFiles;
 class IndexSession;
@@ -50,6 +51,8 @@ public:
 
     // Enables or disables everything that needs an open index.
     void SetIndexOpenState(bool open);
+    // A sort bar button: the first entry from that letter on becomes the grid's current row.
+    void SeekLetter(QChar letter);
 
     // IndexWindow
     void CommitGrid() override;
@@ -65,6 +68,8 @@ public:
     MainStatusBar &StatusBarWidget() { return *m_statusBar; }
     ToolbarArea &Toolbars() { return *m_toolbars; }
     WorkingArea &Working() { return *m_working; }
+    // The data-entry grid of the open index; null while none is open.
+    GridPane *Grid() { return m_gridPane.get(); }
     QtInteraction &Ui() { return *m_ui; }
     HelpWindow &Help();
     bool SettingsLoaded() const { return m_settingsLoaded; }
@@ -105,6 +110,7 @@ private:
     DeferredCommands *m_deferred;
     MainCommands *m_commands;
     HelpWindow *m_help = nullptr;
+    std::unique_ptr<GridPane> m_gridPane;
     QTimer *m_elapsedTimer;
 
     StartupRequest m_pending;

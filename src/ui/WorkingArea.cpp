@@ -32,7 +32,7 @@ WorkingArea::WorkingArea(ProgramSettings &settings, QWidget *parent)
     , m_preview(MakePane(QStringLiteral("Index preview"), this))
     , m_previewScrollBar(new QScrollBar(Qt::Vertical, this))
     , m_splitter(new SplitterBar(this))
-    , m_grid(MakePane(QStringLiteral("Data-entry grid"), this))
+    , m_gridPlace(MakePane(QStringLiteral("Data-entry grid"), this))
 {
     connect(m_splitter, &SplitterBar::Dragged, this, [this](int y) {
         m_settings.PreviewSize = PaneLayout::ShareAt(y, height());
@@ -45,7 +45,7 @@ WorkingArea::WorkingArea(ProgramSettings &settings, QWidget *parent)
 void WorkingArea::SetTextFont(const QFont &textFont)
 {
     m_preview->setFont(textFont);
-    m_grid->setFont(textFont);
+    m_gridPlace->setFont(textFont);
     m_lineHeight = QFontMetrics(textFont).lineSpacing();
     LayOut();
 }
@@ -65,7 +65,20 @@ void WorkingArea::LayOut()
     m_preview->setGeometry(layout.preview);
     m_previewScrollBar->setGeometry(layout.previewScrollBar);
     m_splitter->setGeometry(layout.splitter);
-    m_grid->setGeometry(layout.grid);
+    m_gridPlace->setGeometry(layout.grid);
+    if (m_grid)
+        m_grid->setGeometry(layout.grid);
+}
+
+void WorkingArea::SetGrid(QWidget *grid)
+{
+    m_grid = grid;
+    m_gridPlace->setVisible(grid == nullptr);
+    if (grid) {
+        grid->setParent(this);
+        grid->show();
+    }
+    LayOut();
 }
 
 QRect WorkingArea::PreviewGeometry() const
@@ -75,7 +88,7 @@ QRect WorkingArea::PreviewGeometry() const
 
 QRect WorkingArea::GridGeometry() const
 {
-    return m_grid->geometry();
+    return m_gridPlace->geometry();
 }
 
 QRect WorkingArea::SplitterGeometry() const

@@ -5,16 +5,23 @@
 
 #include "shell/IndexFiles.h"
 #include "shell/IndexSession.h"
+#include "storage/IndexData.h"
+#include "text/Sorting.h"
+#include "ui/GridPane.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainActions.h"
 #include "ui/MainStatusBar.h"
+#include "ui/TAVGrid.h"
+#include "ui/TAVTextBox.h"
 #include "ui/ToolbarArea.h"
 #include "ui/WindowCaption.h"
 #include "ui/WorkingArea.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
@@ -327,6 +334,58 @@ TEST_F(MainWindowTest, StatusBarTellsOfTheOpenIndex)
     EXPECT_EQ(viewMode.right() + 1 + 2, sortMethod.left());
     EXPECT_EQ(sortMethod.top(), 3);
     EXPECT_EQ(status.StatusLineGeometry().right() + 1 + 8, filter.left());
+}
+
+TEST_F(MainWindowTest, GridShowsTheRecordsAndKeepsTypedCells)
+{
+    const QString path = MakeIndex(u"book.tvx"_s, { u"apple"_s, u"pear"_s });
+    Start({ path });
+    ASSERT_NE(window->Grid(), nullptr);
+    TAVGrid &grid = window->Grid()->Grid();
+    EXPECT_TRUE(grid.isVisibleTo(window.get()));
+    EXPECT_EQ(grid.geometry(), window->Working().GridGeometry());
+    EXPECT_EQ(grid.BottomRow(), 2);
+
+    // A new main heading typed below the last record, the way keys reach the grid.
+    grid.LastRow();
+    const auto press = [&grid](int key, const QString &text = QString()) {
+        QWidget *target
+            = grid.Editing() ? static_cast<QWidget *>(grid.findChild<TAVTextBox *>()) : &grid;
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &down);
+    };
+    press(Qt::Key_Down);
+    for (const QChar c : u"quince"_s)
+        press(c.toUpper().unicode(), QString(c));
+    press(Qt::Key_Tab);
+    Close();
+
+    Sorting sorting;
+    IndexData index(sorting);
+    index.SetDatabaseName(path);
+    QStringList mains;
+    for (index.MoveFirst(); !index.EndOfFile(); index.MoveNext())
+        mains.append(index.Main());
+    EXPECT_EQ(mains, (QStringList { u"apple"_s, u"pear"_s, u"quince"_s }));
+}
+
+TEST_F(MainWindowTest, SortBarSeeksTheFirstEntryOfItsLetter)
+{
+    const QString path
+        = MakeIndex(u"book.tvx"_s, { u"cherry"_s, u"apple"_s, u"banana"_s, u"blueberry"_s });
+    Start({ path });
+    TAVGrid &grid = window->Grid()->Grid();
+    const QList<QAction *> &letters = window->Toolbars().SortBarActions();
+    ASSERT_TRUE(letters[1]->isEnabled());
+    letters[1]->trigger(); // b
+    IndexData &view = window->Session().ViewIndex();
+    view.SetBookmark(grid.Current());
+    EXPECT_EQ(view.Main(), u"banana"_s);
+    responder.messages.clear();
+    letters[25]->trigger(); // z
+    EXPECT_EQ(responder.messages, QStringList { u"Notice: No matching entry was found."_s });
+    view.SetBookmark(grid.Current());
+    EXPECT_EQ(view.Main(), u"banana"_s) << "the grid stays where it was";
 }
 
 TEST_F(MainWindowTest, PreviewTakesWholeLinesOfItsShare)

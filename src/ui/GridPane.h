@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/GridLayout.h"
+#include "ui/RecordsGridOwner.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QWidget;
+
+namespace tav {
+
+class IndexData;
+class Interaction;
+class TAVGrid;
+class TextBoxGridEditor;
+struct IndexStyle;
+struct ProgramSettings;
+
+// The data-entry grid of the open index: the grid widget over the view's records with the
+// rich edit box for typing, in the program's font, with the column layout kept in the
+// index. Made when an index opens and dropped when it closes.
+class GridPane
+{
+public:
+    GridPane(IndexData &view, Interaction &ui, const ProgramSettings &settings, QWidget *parent);
+    ~GridPane();
+    GridPane(const GridPane &) = delete;
+    GridPane &operator=(const GridPane &) = delete;
+
+    TAVGrid &Grid() { return *m_grid; }
+    QWidget *Widget() const;
+
+    // Shows the columns the index's layout names, in its order and widths, with its row
+    // height in lines, and the records from the first.
+    void ShowWithLayout(const IndexStyle &style);
+    // The layout as the grid shows it now, to be kept with the index.
+    GridLayout::State State() const;
+    // Stores the edits of the current row.
+    void Commit();
+
+private:
+    RecordsGridOwner m_owner;
+    // Deleted first, by hand: the grid holds on to the edit box and the owner.
+    QPointer<TAVGrid> m_grid;
+    std::unique_ptr<TextBoxGridEditor> m_editor;
+};
+
+} // namespace tav

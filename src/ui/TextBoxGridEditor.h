@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/GridEditor.h"
+
+#include <QPointer>
+
+class QWidget;
+
+namespace tav {
+
+class TAVTextBox;
+
+// The data-entry grid's edit box: the program's rich edit box, so a cell is typed with its
+// formatting visible, reporting its changes and keys to the grid that placed it.
+class TextBoxGridEditor : public GridEditor
+{
+public:
+    // The box is made as a child of parent (the grid's viewport), which owns it.
+    explicit TextBoxGridEditor(QWidget *parent);
+    ~TextBoxGridEditor() override;
+    TextBoxGridEditor(const TextBoxGridEditor &) = delete;
+    TextBoxGridEditor &operator=(const TextBoxGridEditor &) = delete;
+
+    TAVTextBox &Box();
+
+    void SetListener(GridEditorListener *listener) override { m_listener = listener; }
+    QString Text() const override;
+    QString TextTAV() const override;
+    void SetTextTAV(const QString &text) override;
+    int SelStart() const override;
+    void SetSelStart(int start) override;
+    int SelLength() const override;
+    void SetSelLength(int length) override;
+    void SelPlain() override;
+    bool Multiline() const override;
+    void SetMultiline(bool multiline) override;
+    void SetFontName(const QString &name) override;
+    void SetAltFont1(const QString &name) override;
+    void SetAltFont2(const QString &name) override;
+    void SetFontSize(int points) override;
+    void SetGeometry(const QRect &rect) override;
+    bool Visible() const override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetBorderStyle(bool border) override;
+    void Clear() override;
+    void SetFocus() override;
+
+private:
+    QPointer<TAVTextBox> m_box;
+    GridEditorListener *m_listener = nullptr;
+};
+
+} // namespace tav
