@@ -1,6 +1,5 @@
 #include "ui/IconLibrary.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -9,10 +8,6 @@ namespace tav {
 
 QIcon IconLibrary::Icon(const QString &name)
 {
-    static QHash<QString, QIcon> cache;
-    const auto cached = cache.constFind(name);
-    if (cached != cache.cend())
-        return *cached;
     QSvgRenderer renderer(QStringLiteral(":/icons/") + name + QStringLiteral(".svg"));
     QIcon icon;
     if (renderer.isValid()) {
@@ -26,7 +21,6 @@ QIcon IconLibrary::Icon(const QString &name)
             icon.addPixmap(pixmap);
         }
     }
-    cache.insert(name, icon);
     return icon;
 }
 
