@@ -14,6 +14,7 @@
 #include "ui/TAVGrid.h"
 #include "ui/TAVTextBox.h"
 #include "ui/ToolbarArea.h"
+#include "ui/ToolbarGrip.h"
 #include "ui/WindowCaption.h"
 #include "ui/WorkingArea.h"
 
@@ -309,6 +310,33 @@ TEST_F(MainWindowTest, PopupMenuHidesAndShowsToolbars)
             EXPECT_FALSE(place.intersects(other)) << int(bar);
         shown.append(place);
     }
+}
+
+TEST_F(MainWindowTest, DraggedToolbarSettlesIntoTheRows)
+{
+    const QString path = MakeIndex(u"book.tvx"_s, { u"apple"_s });
+    Start({ path });
+    ToolbarArea &area = window->Toolbars();
+    QToolBar *macros = area.Toolbar(ToolbarArea::Bar::Macros);
+    QToolBar *main = area.Toolbar(ToolbarArea::Bar::Main);
+    QWidget *grip = macros->findChild<ToolbarGrip *>();
+    ASSERT_NE(grip, nullptr);
+    // Dropped over the left end of the main toolbar's row.
+    const QPoint start(2, 2);
+    QTest::mousePress(grip, Qt::LeftButton, {}, start);
+    QTest::mouseMove(grip, start - (macros->pos() - QPoint(5, 5)));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, start - (macros->pos() - QPoint(5, 5)));
+    Settle();
+    const QList<QToolBar *> bars { main, area.Toolbar(ToolbarArea::Bar::Sort),
+        area.Toolbar(ToolbarArea::Bar::Acronyms), macros };
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        for (qsizetype j = i + 1; j < bars.size(); ++j)
+            EXPECT_FALSE(bars[i]->geometry().intersects(bars[j]->geometry())) << i << ' ' << j;
+    }
+    EXPECT_EQ(macros->y(), main->geometry().bottom() + 1)
+        << "a toolbar dropped into a row's band goes below it";
+    EXPECT_EQ(window->Settings().MacTop, macros->y());
+    EXPECT_EQ(window->Settings().MacLeft, macros->x());
 }
 
 TEST_F(MainWindowTest, StatusBarTellsOfTheOpenIndex)
