@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "ForkedCopy.h"
+
 #include "generation/IndexConfiguration.h"
 #include "shell/IndexLock.h"
 #include "shell/RecentFiles.h"
@@ -12,9 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace tav;
 using namespace tav::test;
@@ -193,27 +192,14 @@ TEST_F(IndexFilesTest, AnIndexOpenInAnotherCopyIsRefused)
 {
     const QString path = MakeIndex(QStringLiteral("shared.tvx"), { Apple });
     const QString other = MakeIndex(QStringLiteral("other.tvx"), {});
-    int toParent[2];
-    int toChild[2];
-    ASSERT_EQ(pipe(toParent), 0);
-    ASSERT_EQ(pipe(toChild), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The other copy of the program: opens the index and keeps it open until told.
-        RecordingInteraction childUi;
-        ProgramSettings childSettings = settings;
-        IndexSession childSession(childUi, childSettings, folders.SettingsFilePath());
-        IndexFiles childFiles(childSession);
-        char signal = childFiles.OpenIndex(path, true) ? 'o' : 'x';
-        if (write(toParent[1], &signal, 1) != 1 || read(toChild[0], &signal, 1) != 1)
-            _exit(1);
-        childFiles.CloseIndex();
-        _exit(0);
-    }
-    char signal = 0;
-    ASSERT_EQ(read(toParent[0], &signal, 1), 1);
-    ASSERT_EQ(signal, 'o');
+    // The other copy of the program: opens the index and keeps it open until let go.
+    RecordingInteraction childUi;
+    ProgramSettings childSettings = settings;
+    IndexSession childSession(childUi, childSettings, folders.SettingsFilePath());
+    IndexFiles childFiles(childSession);
+    ForkedCopy copy(
+        [&] { return childFiles.OpenIndex(path, true); }, [&] { childFiles.CloseIndex(); });
+    ASSERT_TRUE(copy.Started());
 
     // Before this copy has opened anything the refusal is silent; afterwards it is told.
     EXPECT_FALSE(files.OpenIndex(path, true));
@@ -242,10 +228,7 @@ TEST_F(IndexFilesTest, AnIndexOpenInAnotherCopyIsRefused)
                              "this index.") });
     EXPECT_EQ(session.Path(), other) << "a refused open leaves the open index alone";
 
-    ASSERT_EQ(write(toChild[1], "c", 1), 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(copy.End());
     EXPECT_TRUE(files.OpenIndex(path, true));
     EXPECT_EQ(session.ViewIndex().Main(), QStringLiteral("apple"));
 }

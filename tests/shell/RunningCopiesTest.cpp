@@ -1,13 +1,13 @@
 #include "shell/RunningCopies.h"
 
+#include "ForkedCopy.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace tav;
+using tav::test::ForkedCopy;
 
 TEST(RunningCopies, AnotherCopyCountsWhileItRunsAndNotAfterItEnded)
 {
@@ -17,25 +17,11 @@ TEST(RunningCopies, AnotherCopyCountsWhileItRunsAndNotAfterItEnded)
     ASSERT_TRUE(copies.Register());
     EXPECT_FALSE(copies.OthersRunning()) << "this copy is not another one";
 
-    int toParent[2];
-    int toChild[2];
-    ASSERT_EQ(pipe(toParent), 0);
-    ASSERT_EQ(pipe(toChild), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The other copy, which ends without letting go of its registration, as a crash does.
-        RunningCopies other(dir.path());
-        char signal = other.Register() ? 'r' : 'x';
-        if (write(toParent[1], &signal, 1) != 1 || read(toChild[0], &signal, 1) != 1)
-            _exit(1);
-        _exit(0);
-    }
-    char signal = 0;
-    ASSERT_EQ(read(toParent[0], &signal, 1), 1);
-    ASSERT_EQ(signal, 'r');
+    // The other copy, which ends without letting go of its registration, as a crash does.
+    RunningCopies other(dir.path());
+    ForkedCopy copy([&] { return other.Register(); }, [] {});
+    ASSERT_TRUE(copy.Started());
     EXPECT_TRUE(copies.OthersRunning());
-    ASSERT_EQ(write(toChild[1], "e", 1), 1);
-    waitpid(child, nullptr, 0);
+    copy.End(true);
     EXPECT_FALSE(copies.OthersRunning());
 }
