@@ -75,12 +75,14 @@ HelpWindow::HelpWindow(QWidget *parent)
             ShowTopic(item->data(TopicRole).toString());
     });
 
+    // The list is as wide as its longest title, the page takes the rest.
+    m_topics->setMinimumWidth(m_topics->sizeHintForColumn(0) + 2 * m_topics->frameWidth() + 4);
     auto *side = new QVBoxLayout;
     side->addWidget(m_search);
     side->addWidget(m_topics);
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(side, 1);
-    layout->addWidget(m_page, 3);
+    layout->addLayout(side, 0);
+    layout->addWidget(m_page, 1);
     resize(820, 560);
 }
 

@@ -1,9 +1,13 @@
-// Not a check: writes pictures of the main window, empty and with an index open, into the
-// build folder, for a person to look at the layout.
+// Not a check: writes pictures of the main window, empty and with an index open, and of the
+// user guide into the build folder, for a person to look at the layout.
 
 #include "MainWindowFixture.h"
 
 #include "shell/IndexFiles.h"
+#include "ui/HelpWindow.h"
+#include "ui/MainActions.h"
+
+#include <QAction>
 
 #include <QDir>
 
@@ -32,6 +36,9 @@ TEST_F(MainWindowScreenshots, EmptyAndWithAnIndex)
     Save(QStringLiteral("main-window-empty.png"));
     window->Files().OpenIndex(path, false);
     Save(QStringLiteral("main-window-open.png"));
+    window->Actions().Action(Command::ContextHelp)->trigger();
+    Settle();
+    EXPECT_TRUE(window->Help().grab().save(QStringLiteral(TAV_SCREENSHOT_DIR "/help-window.png")));
 }
 
 } // namespace
