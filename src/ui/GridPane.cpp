@@ -7,9 +7,9 @@
 
 namespace tav {
 
-GridPane::GridPane(
-    IndexData &view, Interaction &ui, const ProgramSettings &settings, QWidget *parent)
-    : m_owner(view)
+GridPane::GridPane(IndexData &view, Interaction &ui, const ProgramSettings &settings,
+    std::function<void()> recordAdded, QWidget *parent)
+    : m_owner(view, std::move(recordAdded))
     , m_grid(new TAVGrid(parent))
     , m_editor(std::make_unique<TextBoxGridEditor>(m_grid->viewport()))
 {

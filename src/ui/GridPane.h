@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/GridLayout.h"
-#include "ui/RecordsGridOwner.h"
+#include "ui/NotifyingGridOwner.h"
 
 #include <QPointer>
 
@@ -24,7 +24,9 @@ struct ProgramSettings;
 class GridPane
 {
 public:
-    GridPane(IndexData &view, Interaction &ui, const ProgramSettings &settings, QWidget *parent);
+    // recordAdded runs whenever a typed row has become a new record.
+    GridPane(IndexData &view, Interaction &ui, const ProgramSettings &settings,
+        std::function<void()> recordAdded, QWidget *parent);
     ~GridPane();
     GridPane(const GridPane &) = delete;
     GridPane &operator=(const GridPane &) = delete;
@@ -41,7 +43,7 @@ public:
     void Commit();
 
 private:
-    RecordsGridOwner m_owner;
+    NotifyingGridOwner m_owner;
     // Deleted first, by hand: the grid holds on to the edit box and the owner.
     QPointer<TAVGrid> m_grid;
     std::unique_ptr<TextBoxGridEditor> m_editor;

@@ -358,7 +358,9 @@ GridLayout::State MainWindow::GridState()
 void MainWindow::IndexOpened()
 {
     SetIndexOpenState(true);
-    m_gridPane = std::make_unique<GridPane>(m_session->ViewIndex(), *m_ui, m_settings, m_working);
+    m_gridPane = std::make_unique<GridPane>(
+        m_session->ViewIndex(), *m_ui, m_settings, [this] { PostCommand(u"update status"_s); },
+        m_working);
     m_working->SetGrid(m_gridPane->Widget());
     m_gridPane->ShowWithLayout(m_session->Style());
     QList<QPair<QString, QString>> acronyms;

@@ -386,6 +386,8 @@ TEST_F(MainWindowTest, GridShowsTheRecordsAndKeepsTypedCells)
     for (const QChar c : u"quince"_s)
         press(c.toUpper().unicode(), QString(c));
     press(Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(window->StatusBarWidget().BoxText(MainStatusBar::Box::RecordCount), u"3"_s);
     Close();
 
     Sorting sorting;
