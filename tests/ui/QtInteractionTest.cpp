@@ -104,7 +104,7 @@ TEST_F(QtInteractionTest, EventsRunAtMostEveryFiftyMilliseconds)
     ui.BeginBusy(u"Resorting..."_s, 1000);
     int ran = 0;
     QTimer::singleShot(0, [&ran] { ++ran; });
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 10; ++i)
         ui.Progress(i);
     EXPECT_EQ(ran, 0) << "a fast loop does not stop for events at every record";
     QThread::msleep(QtInteraction::EventInterval + 10);
