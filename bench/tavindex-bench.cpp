@@ -39,6 +39,8 @@ class QuietInteraction : public tav::Interaction
 {
 public:
     Answer Message(const QString &, const QString &, Icon, Buttons) override { return Answer::Ok; }
+    QString ChooseFile(const FileChoice &) override { return {}; }
+    int ChooseItem(const QString &, const QStringList &) override { return -1; }
     void BeginBusy(const QString &, qint64) override { }
     void Progress(qint64) override { }
     void EndBusy() override { }

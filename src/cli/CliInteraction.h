@@ -17,6 +17,9 @@ public:
     CliInteraction(bool assumeYes, std::FILE *messages, bool showProgress);
 
     Answer Message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
+    // Files and items are named by the command's arguments, never chosen on the way.
+    QString ChooseFile(const FileChoice &) override { return {}; }
+    int ChooseItem(const QString &, const QStringList &) override { return -1; }
     void BeginBusy(const QString &statusText, qint64 maximum) override;
     void Progress(qint64 value) override;
     void EndBusy() override;

@@ -22,6 +22,22 @@ public:
         const QString &text, const QString &title, Icon icon, Buttons buttons = Buttons::Ok)
         = 0;
 
+    // A file dialog: what it asks for and where it starts.
+    struct FileChoice
+    {
+        enum class Purpose { Open, Save };
+        Purpose purpose = Purpose::Open;
+        QString title;
+        // Pairs of description and pattern separated by "|" ("Index Template (*.tpl)|*.tpl").
+        QString filter;
+        QString defaultExtension;
+        QString folder;
+    };
+    // The chosen path, or an empty text when the user cancelled.
+    virtual QString ChooseFile(const FileChoice &choice) = 0;
+    // One item chosen from a list: its position, or -1 when the user cancelled.
+    virtual int ChooseItem(const QString &title, const QStringList &items) = 0;
+
     // Busy indicator: a status text and a gauge from 0 to maximum. EndBusy clears both.
     virtual void BeginBusy(const QString &statusText, qint64 maximum) = 0;
     virtual void Progress(qint64 value) = 0;

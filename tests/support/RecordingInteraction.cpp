@@ -13,6 +13,26 @@ Interaction::Answer RecordingInteraction::Message(
     return answer;
 }
 
+QString RecordingInteraction::ChooseFile(const FileChoice &choice)
+{
+    fileChoices.append(choice);
+    if (scriptedFiles.empty())
+        return {};
+    const QString path = scriptedFiles.front();
+    scriptedFiles.pop_front();
+    return path;
+}
+
+int RecordingInteraction::ChooseItem(const QString & /*title*/, const QStringList &items)
+{
+    itemChoices.append(items);
+    if (scriptedItems.empty())
+        return -1;
+    const int item = scriptedItems.front();
+    scriptedItems.pop_front();
+    return item;
+}
+
 void RecordingInteraction::BeginBusy(const QString &statusText, qint64 maximum)
 {
     busyTexts.append(statusText);

@@ -22,6 +22,8 @@ public:
     };
 
     Answer Message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
+    QString ChooseFile(const FileChoice &choice) override;
+    int ChooseItem(const QString &title, const QStringList &items) override;
     void BeginBusy(const QString &statusText, qint64 maximum) override;
     void Progress(qint64 value) override;
     void EndBusy() override;
@@ -30,6 +32,11 @@ public:
 
     std::deque<Answer> scriptedAnswers;
     QList<ShownMessage> messages;
+    // Answers of the file and list choices, in turn; cancelled when none is left.
+    std::deque<QString> scriptedFiles;
+    std::deque<int> scriptedItems;
+    QList<FileChoice> fileChoices;
+    QList<QStringList> itemChoices;
     QStringList busyTexts;
     qint64 lastMaximum = 0;
     qint64 lastProgress = 0;
