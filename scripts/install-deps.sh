@@ -13,6 +13,10 @@ packages=(
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(clang libclang-rt-dev)
 fi
+# makeindex, the reference the generation benchmark measures itself against.
+if [[ "${1:-}" == "--bench" ]]; then
+  packages+=(texlive-binaries)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

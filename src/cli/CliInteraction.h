@@ -17,14 +17,16 @@ public:
     CliInteraction(bool assumeYes, std::FILE *messages, bool showProgress);
 
     Answer Message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
-    // Files and items are named by the command's arguments, never chosen on the way.
-    QString ChooseFile(const FileChoice &) override { return {}; }
-    int ChooseItem(const QString &, const QStringList &) override { return -1; }
+    // Files are named on the command line; a dialog is a file the command lacks, so it is
+    // cancelled.
+    QString ChooseFile(const FileDialog &) override { return QString(); }
     void BeginBusy(const QString &statusText, qint64 maximum) override;
     void Progress(qint64 value) override;
     void EndBusy() override;
     bool CancelRequested() override { return false; }
     void ClearCancel() override { }
+    // A table is named on the command line, never chosen on the way.
+    int ChooseItem(const QString &, const QStringList &) override { return -1; }
 
     // The last question that was refused for want of --yes, empty when there was none.
     const QString &UnansweredQuestion() const { return m_unansweredQuestion; }

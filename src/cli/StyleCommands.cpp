@@ -5,18 +5,27 @@
 #include "cli/CommandContext.h"
 #include "generation/IndexConfiguration.h"
 #include "generation/IndexStyleLoader.h"
+#include "generation/OutputPresets.h"
 #include "generation/StyleKeys.h"
+#include "generation/StyleList.h"
+#include "generation/StyleVariants.h"
+#include "generation/UserStyles.h"
 #include "storage/Configuration.h"
 #include "storage/IndexData.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QTextStream>
+
+#include <optional>
 
 namespace tav {
 
 namespace {
 
 const QString MethodOption = QStringLiteral("method");
+const QString VariantOption = QStringLiteral("variant");
+const QString SettingsOption = QStringLiteral("settings");
 
 // The configuration text of db, open for the length of one scope.
 class OpenConfiguration
@@ -71,6 +80,16 @@ void GetSetting(
     context.Out() << value << u'\n';
 }
 
+// Stores the style held in context and sets the sort-key builder up from it; when that
+// changes the sorting rules the index is resorted, as confirming the style dialog does.
+void SaveStyle(CommandContext &context, IndexData &index, const SortingState &before)
+{
+    IndexConfiguration(Configuration::Shared()).Save(index.DatabaseObject(), context.Style());
+    IndexStyleLoader::Apply(index.DatabaseObject(), context.Style(), context.SortingRules());
+    if (!(SortingState(context.SortingRules()) == before))
+        ResortOrFail(context, index.DatabaseName(), IndexData::ResortNotice::ConfigurationChanged);
+}
+
 void SetSetting(CommandContext &context, IndexData &index, const QString &section,
     const QString &key, const QString &value)
 {
@@ -83,12 +102,68 @@ void SetSetting(CommandContext &context, IndexData &index, const QString &sectio
     }
     // Loading reads the new text as the program does (a value that does not convert keeps
     // its default) and saving writes it back in canonical form.
-    IndexStyle &style = context.Style();
-    IndexConfiguration(Configuration::Shared()).Load(index.DatabaseObject(), style, context.Ui());
-    IndexConfiguration(Configuration::Shared()).Save(index.DatabaseObject(), style);
-    IndexStyleLoader::Apply(index.DatabaseObject(), style, context.SortingRules());
-    if (!(SortingState(context.SortingRules()) == before))
-        ResortOrFail(context, index.DatabaseName(), IndexData::ResortNotice::ConfigurationChanged);
+    IndexConfiguration(Configuration::Shared())
+        .Load(index.DatabaseObject(), context.Style(), context.Ui());
+    SaveStyle(context, index, before);
+}
+
+// The variant asked for, 0 ("<Default>") when none is.
+int VariantOf(CommandContext &context)
+{
+    if (!context.IsSet(VariantOption))
+        return 0;
+    bool ok = false;
+    const int variant = context.Value(VariantOption).toInt(&ok);
+    if (!ok)
+        throw CliError(QStringLiteral("the variant is a number"));
+    return variant;
+}
+
+void ApplyStyle(CommandContext &context, IndexData &index, const QString &name)
+{
+    Configuration settingsStore;
+    std::optional<UserStyles> userStyles;
+    if (context.IsSet(SettingsOption)) {
+        const QString path = context.Value(SettingsOption);
+        // Reading user styles creates a missing settings file; a mistyped path must not.
+        if (!QFileInfo(path).isFile())
+            throw CliError(QStringLiteral("%1: no such settings file").arg(path));
+        userStyles.emplace(settingsStore, path);
+    }
+    StyleList list(userStyles ? &*userStyles : nullptr);
+    const int choice = list.Find(name);
+    if (choice < 0) {
+        throw CliError(
+            QStringLiteral("no index style named '%1'%2")
+                .arg(name,
+                    userStyles ? QString()
+                               : QStringLiteral(" (saved user styles need --settings)")));
+    }
+    const int variant = VariantOf(context);
+    const qsizetype variants = StyleVariants::Names(choice).size();
+    if (variant < 0 || variant >= variants) {
+        throw CliError(QStringLiteral("the style '%1' offers the variants 0 to %2")
+                           .arg(name)
+                           .arg(variants - 1));
+    }
+    const SortingState before(context.SortingRules());
+    if (!list.Choose(context.Style(), choice, variant))
+        throw CliError(QStringLiteral("the style '%1' could not be read").arg(name));
+    context.Style().IndexHasChanged = true;
+    SaveStyle(context, index, before);
+}
+
+void ApplyPreset(CommandContext &context, IndexData &index, const QString &name)
+{
+    const int preset = OutputPresets::Find(name);
+    if (preset < 0) {
+        throw CliError(QStringLiteral("no output preset named '%1'; the presets are %2")
+                           .arg(name, OutputPresets::Names().join(QStringLiteral(", "))));
+    }
+    const SortingState before(context.SortingRules());
+    OutputPresets::Apply(context.Style().Codes, preset);
+    context.Style().IndexHasChanged = true;
+    SaveStyle(context, index, before);
 }
 
 } // namespace
@@ -96,11 +171,15 @@ void SetSetting(CommandContext &context, IndexData &index, const QString &sectio
 QList<CliCommand> StyleCommands::Commands()
 {
     CliCommand style { QStringLiteral("style"),
-        { QStringLiteral("FILE.tvx"), QStringLiteral("get|set|dump"), QStringLiteral("SECTION"),
-            QStringLiteral("KEY"), QStringLiteral("VALUE") },
-        {}, QString(),
+        { QStringLiteral("FILE.tvx"), QStringLiteral("get|set|dump|apply-style|apply-preset"),
+            QStringLiteral("SECTION|NAME"), QStringLiteral("KEY"), QStringLiteral("VALUE") },
+        { QCommandLineOption(VariantOption, QString(), QStringLiteral("N")),
+            QCommandLineOption(SettingsOption, QString(), QStringLiteral("FILE.ini")) },
+        QStringLiteral("[--variant N] [--settings FILE.ini]"),
         QStringLiteral("print a setting of the index style, change one (a sorting change "
-                       "resorts the index), or print the whole configuration text"),
+                       "resorts the index), print the whole configuration text, choose an "
+                       "index style (built-in, or saved in the settings file) with its "
+                       "cross-reference variant, or choose an output preset"),
         &StyleCommands::Style };
     style.optionalPositionals = 3;
     return {
@@ -117,23 +196,45 @@ QList<CliCommand> StyleCommands::Commands()
 void StyleCommands::Style(CommandContext &context)
 {
     const QString action = context.Positional(1);
-    static const QHash<QString, QString> forms = {
-        { QStringLiteral("get"), QStringLiteral("SECTION KEY") },
-        { QStringLiteral("set"), QStringLiteral("SECTION KEY VALUE") },
-        { QStringLiteral("dump"), QString() },
+    // The arguments after the action, and the options only that action takes.
+    struct Form
+    {
+        QString positionals;
+        QString options;
     };
-    if (!forms.contains(action))
-        throw CliError(QStringLiteral("unknown action '%1': use get, set or dump").arg(action));
-    const QString form = forms.value(action);
-    const qsizetype expected = 2 + (form.isEmpty() ? 0 : form.count(u' ') + 1);
-    if (context.PositionalCount() != expected)
-        throw CliError(QStringLiteral("usage: style FILE.tvx %1 %2").arg(action, form).trimmed());
+    static const QHash<QString, Form> forms = {
+        { QStringLiteral("get"), { QStringLiteral("SECTION KEY"), {} } },
+        { QStringLiteral("set"), { QStringLiteral("SECTION KEY VALUE"), {} } },
+        { QStringLiteral("dump"), {} },
+        { QStringLiteral("apply-style"),
+            { QStringLiteral("NAME"), QStringLiteral("[--variant N] [--settings FILE.ini]") } },
+        { QStringLiteral("apply-preset"), { QStringLiteral("NAME"), {} } },
+    };
+    if (!forms.contains(action)) {
+        throw CliError(
+            QStringLiteral("unknown action '%1': use get, set, dump, apply-style or apply-preset")
+                .arg(action));
+    }
+    const Form form = forms.value(action);
+    const qsizetype expected
+        = 2 + (form.positionals.isEmpty() ? 0 : form.positionals.count(u' ') + 1);
+    const bool foreignOption
+        = form.options.isEmpty() && (context.IsSet(VariantOption) || context.IsSet(SettingsOption));
+    if (context.PositionalCount() != expected || foreignOption) {
+        throw CliError(QStringLiteral("usage: style FILE.tvx %1 %2 %3")
+                           .arg(action, form.positionals, form.options)
+                           .simplified());
+    }
     const auto index = context.OpenIndex(context.Positional(0));
     if (action == u"get") {
         GetSetting(context, *index, context.Positional(2), context.Positional(3));
     } else if (action == u"set") {
         SetSetting(
             context, *index, context.Positional(2), context.Positional(3), context.Positional(4));
+    } else if (action == u"apply-style") {
+        ApplyStyle(context, *index, context.Positional(2));
+    } else if (action == u"apply-preset") {
+        ApplyPreset(context, *index, context.Positional(2));
     } else {
         OpenConfiguration configuration(index->DatabaseObject());
         for (const QString &line : configuration.Store().Lines())

@@ -53,9 +53,9 @@ int ImportFileType::BatchSize(Kind kind)
     }
 }
 
-Interaction::FileChoice ImportFileType::Dialog(const QString &folder)
+FileDialog ImportFileType::Dialog(const QString &folder)
 {
-    Interaction::FileChoice choice;
+    FileDialog choice;
     choice.title = QStringLiteral("Import File");
     choice.filter = QStringLiteral("Text Delimited (*.txt)|*.txt|TAV Index v3.x (*.idx)|*.idx|"
                                    "Cindex (*.dat)|*.dat|Macrex (*.mbk)|*.mbk|"

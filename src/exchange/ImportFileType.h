@@ -24,7 +24,7 @@ public:
     static int BatchSize(Kind kind);
 
     // The "Import File" dialog, starting in folder.
-    static Interaction::FileChoice Dialog(const QString &folder);
+    static FileDialog Dialog(const QString &folder);
 };
 
 } // namespace tav

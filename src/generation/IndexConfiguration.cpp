@@ -93,6 +93,15 @@ bool IndexConfiguration::Save(const std::shared_ptr<Database> &db, const IndexSt
     IndexStyle stored = style;
     // Every index saved by this version has its keys made by the current sorting rules.
     stored.SP2 = true;
+    // The style's sections are written afresh in their listed order, so a damaged text
+    // loses its duplicate keys and stray lines; sections of other state stay as they are.
+    QStringList sections;
+    for (const StyleKey &key : StyleKeys::Current()) {
+        if (!sections.contains(key.Section(), Qt::CaseInsensitive))
+            sections.append(key.Section());
+    }
+    for (const QString &section : sections)
+        m_store.RemoveSection(section);
     for (const StyleKey &key : StyleKeys::Current())
         key.Write(m_store, stored);
     m_store.CloseFromDatabase();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generation/RtfUnits.h"
+
 #include <QString>
 
 #include <array>
@@ -25,9 +27,5 @@ public:
 private:
     std::array<QString, Last - First + 1> m_codes;
 };
-
-// Inches to twips as the RTF writer rounds them: down to the next whole number (115.2
-// gives 115, -115.2 gives -116), from the single-precision value as stored.
-int Twips(float inches);
 
 } // namespace tav

@@ -435,6 +435,23 @@ bool Configuration::FindSection(const QString &section)
     return false;
 }
 
+void Configuration::RemoveSection(const QString &section)
+{
+    qsizetype i = 0;
+    while (i < m_lines.size()) {
+        if (!IsHeaderOf(m_lines[i], section)) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < m_lines.size() && !m_lines[end].startsWith(u'['))
+            ++end;
+        m_lines.remove(i, end - i);
+        m_changed = true;
+    }
+    m_current = -1;
+}
+
 int Configuration::FindEntryLine(const QString &key) const
 {
     for (qsizetype i = m_current + 1; i < m_lines.size() && !m_lines[i].startsWith(u'['); ++i) {

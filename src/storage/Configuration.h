@@ -87,6 +87,10 @@ public:
         const QString &section, const QString &key, float &value, float defaultValue, int &status);
     bool PutSingle(const QString &section, const QString &key, float value);
 
+    // Drops every section of that name with all its lines, so that whatever a damaged text
+    // held there (duplicate keys, stray lines) is gone before the section is written afresh.
+    void RemoveSection(const QString &section);
+
     bool IsOpen() const { return m_open; }
     bool IsChanged() const { return m_changed; }
     bool IsFromDatabase() const { return m_fromDatabase; }

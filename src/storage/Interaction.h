@@ -5,6 +5,22 @@
 
 namespace tav {
 
+// What the platform's open or save dialog is asked to show.
+struct FileDialog
+{
+    enum class Kind { Open, Save };
+
+    Kind kind = Kind::Open;
+    QString title;
+    // Pairs of description and pattern, all joined by "|": "TAV Index 6.0 (*.tvx)|*.tvx".
+    QString filter;
+    QString defaultExtension; // without the "."
+    QString folder; // where the dialog starts
+    QString proposedName; // the file name offered in the dialog
+    // Open dialogs: only existing files can be chosen. Save dialogs confirm overwriting.
+    bool mustExist = true;
+};
+
 // The only way the libraries reach the user. The desktop program shows dialogs and the
 // status bar, the command-line tool writes to standard error and answers from its flags,
 // tests record every call and answer from a script.
@@ -22,21 +38,9 @@ public:
         const QString &text, const QString &title, Icon icon, Buttons buttons = Buttons::Ok)
         = 0;
 
-    // A file dialog: what it asks for and where it starts.
-    struct FileChoice
-    {
-        enum class Purpose { Open, Save };
-        Purpose purpose = Purpose::Open;
-        QString title;
-        // Pairs of description and pattern separated by "|" ("Index Template (*.tpl)|*.tpl").
-        QString filter;
-        QString defaultExtension;
-        QString folder;
-    };
-    // The chosen path, or an empty text when the user cancelled.
-    virtual QString ChooseFile(const FileChoice &choice) = 0;
-    // One item chosen from a list: its position, or -1 when the user cancelled.
-    virtual int ChooseItem(const QString &title, const QStringList &items) = 0;
+    // The full path of the chosen file, or an empty text when the dialog was cancelled. The
+    // current folder stays as it was.
+    virtual QString ChooseFile(const FileDialog &dialog) = 0;
 
     // Busy indicator: a status text and a gauge from 0 to maximum. EndBusy clears both.
     virtual void BeginBusy(const QString &statusText, qint64 maximum) = 0;
@@ -47,6 +51,9 @@ public:
     // implementation lets pending window events run, at most every 50 ms.
     virtual bool CancelRequested() = 0;
     virtual void ClearCancel() = 0;
+
+    // One item chosen from a list: its position, or -1 when the user cancelled.
+    virtual int ChooseItem(const QString &title, const QStringList &items) = 0;
 };
 
 // RAII for the busy indicator, so an early return or an exception never leaves it on.

@@ -47,6 +47,15 @@ expect_failure() {
     fi
 }
 
+# expect_resorted NAME: exit 0 with the one notice that the index is resorted on standard error.
+expect_resorted() {
+    if [[ $status -eq 0 && $(wc -l <"$work/err") -eq 1 ]] && grep -q 'resort your database' "$work/err"; then
+        pass "$1"
+    else
+        fail "$1" "status $status, stderr: $(cat "$work/err")"
+    fi
+}
+
 # expect_output NAME EXPECTED: standard output is EXPECTED byte for byte (printf format).
 expect_output() {
     # shellcheck disable=SC2059 # the expected text is the format, so \t and \\ are written out
@@ -236,6 +245,60 @@ expect_output "acronyms import then list" \
     'Acronym\tExpansion\nnato\tNorth Atlantic Treaty Organization\nun\tUnited Nations\n'
 run acronyms "$styled" frobnicate
 expect_failure "an unknown list action"
+
+# --- built-in index styles, saved user styles and output presets
+run style "$styled" apply-style "run-on SECOND subheading" --variant 3
+expect_resorted "apply-style with a variant resorts for the new subheading levels"
+for check in "Index Style:2" "Index Style Variant:3" "Subheading Levels:2" "Sub2PrefixCond1:16" \
+    "Sub2Prefix2:: " "Sub1Prefix1:\\\\nl"; do
+    run style "$styled" get Style "${check%%:*}"
+    expect_output "apply-style stores ${check%%:*}" "${check#*:}\n"
+done
+run style "$styled" get xRefs "See Also Placement2"
+expect_output "variant 3 puts subheading cross-references at the bottom" '3\n'
+run style "$styled" get xRefs "See Prefix"
+expect_output "variant 3 uses the '. see' wording" '. \n'
+run style "$styled" apply-style Indented --variant 5
+expect_failure "apply-style refuses a variant the style does not offer"
+run style "$styled" apply-style "Run-on lowest"
+expect_failure "apply-style refuses an unknown style"
+run style "$styled" apply-style Journal
+expect_failure "a saved user style needs the settings file"
+run style "$styled" apply-style Journal --settings "$work/missing.ini"
+expect_failure "apply-style refuses a missing settings file"
+if [[ ! -e "$work/missing.ini" ]]; then pass "no settings file is created"; else fail "no settings file is created" "it was"; fi
+printf '[UserFormatInfo]\r\nCount=2\r\n\r\n[UserFormat1]\r\nName=<deleted>\r\n\r\n[UserFormat2]\r\nName=Journal\r\nSubheading Levels=3\r\nSub1Suffix1=.\r\nSub1SuffixCond1=1\r\n' >"$work/settings.ini"
+run style "$styled" apply-style journal --settings "$work/settings.ini"
+expect_resorted "apply-style with a saved user style"
+run style "$styled" get Style "Index Style"
+expect_output "a saved user style is the first entry after the built-in ones" '6\n'
+run style "$styled" get Style "Sub1Suffix1"
+expect_output "a saved user style brings its table" '.\n'
+run style "$styled" apply-style "Run-on lowest subheading"
+expect_success "a style that keeps the subheading levels does not resort"
+run style "$styled" get Style "Sub1Suffix1"
+expect_output "a built-in style clears the suffixes" '\n'
+
+run style "$styled" apply-preset html
+expect_success "apply-preset by name in any case"
+run style "$styled" get "User Defined Codes" Sub2On
+expect_output "the HTML preset indents Sub2 with six spaces" '&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;\n'
+run style "$styled" get "User Defined Codes" UserFileName
+expect_output "the HTML preset writes .HTM files" 'HTM\n'
+run style "$styled" apply-preset "<Custom>"
+run style "$styled" set "User Defined Codes" MainOn '<main>'
+run style "$styled" apply-preset Chicago
+run style "$styled" get "User Defined Codes" MainOn
+expect_output "the Chicago preset replaces the codes" '<x1>\n'
+run style "$styled" apply-preset "<custom>"
+run style "$styled" get "User Defined Codes" MainOn
+expect_output "the custom codes come back after another preset" '<main>\n'
+cp "$styled" "$work/styled.orig"
+run style "$styled" apply-preset XML
+expect_failure "apply-preset refuses an unknown preset"
+run style "$styled" apply-preset HTML --variant 1
+expect_failure "apply-preset takes no variant"
+expect_unchanged "a refused preset leaves the index alone" "$styled" "$work/styled.orig"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -347,6 +347,11 @@ TEST_F(IndexConfigurationTest, DamagedTextLoadsDefaultsAndSavesCompleteCanonical
                 << section.key().toStdString() << " / " << entry.key().toStdString();
         }
     }
+    // The style's sections come out exactly as a clean save writes them: no duplicate
+    // keys, no stray lines. Lines outside them are left where they were.
+    EXPECT_TRUE(m_db.Text().trimmed().endsWith(clean.Text().trimmed()))
+        << m_db.Text().toStdString();
+    EXPECT_TRUE(m_db.Text().startsWith(U("garbage before any section")));
     IndexStyle reloaded;
     ASSERT_TRUE(Load(reloaded));
     expected.SP2 = true;

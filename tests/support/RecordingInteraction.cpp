@@ -13,24 +13,14 @@ Interaction::Answer RecordingInteraction::Message(
     return answer;
 }
 
-QString RecordingInteraction::ChooseFile(const FileChoice &choice)
+QString RecordingInteraction::ChooseFile(const FileDialog &dialog)
 {
-    fileChoices.append(choice);
+    dialogs.append(dialog);
     if (scriptedFiles.empty())
-        return {};
+        return QString();
     const QString path = scriptedFiles.front();
     scriptedFiles.pop_front();
     return path;
-}
-
-int RecordingInteraction::ChooseItem(const QString & /*title*/, const QStringList &items)
-{
-    itemChoices.append(items);
-    if (scriptedItems.empty())
-        return -1;
-    const int item = scriptedItems.front();
-    scriptedItems.pop_front();
-    return item;
 }
 
 void RecordingInteraction::BeginBusy(const QString &statusText, qint64 maximum)
@@ -54,6 +44,16 @@ void RecordingInteraction::EndBusy()
 bool RecordingInteraction::CancelRequested()
 {
     return cancelAfterProgressCalls >= 0 && progressCalls >= cancelAfterProgressCalls;
+}
+
+int RecordingInteraction::ChooseItem(const QString & /*title*/, const QStringList &items)
+{
+    itemChoices.append(items);
+    if (scriptedItems.empty())
+        return -1;
+    const int item = scriptedItems.front();
+    scriptedItems.pop_front();
+    return item;
 }
 
 } // namespace tav::test

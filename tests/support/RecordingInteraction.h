@@ -22,21 +22,19 @@ public:
     };
 
     Answer Message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
-    QString ChooseFile(const FileChoice &choice) override;
-    int ChooseItem(const QString &title, const QStringList &items) override;
+    QString ChooseFile(const FileDialog &dialog) override;
     void BeginBusy(const QString &statusText, qint64 maximum) override;
     void Progress(qint64 value) override;
     void EndBusy() override;
     bool CancelRequested() override;
     void ClearCancel() override { cancelAfterProgressCalls = -1; }
+    int ChooseItem(const QString &title, const QStringList &items) override;
 
     std::deque<Answer> scriptedAnswers;
     QList<ShownMessage> messages;
-    // Answers of the file and list choices, in turn; cancelled when none is left.
+    // Paths the file dialogs return in turn (an empty one cancels; none left cancels too).
     std::deque<QString> scriptedFiles;
-    std::deque<int> scriptedItems;
-    QList<FileChoice> fileChoices;
-    QList<QStringList> itemChoices;
+    QList<FileDialog> dialogs;
     QStringList busyTexts;
     qint64 lastMaximum = 0;
     qint64 lastProgress = 0;
@@ -44,6 +42,9 @@ public:
     bool busy = false;
     // When >= 0, CancelRequested turns true once this many Progress calls have been made.
     int cancelAfterProgressCalls = -1;
+    // Positions the list choices return in turn (none left cancels); the lists offered.
+    std::deque<int> scriptedItems;
+    QList<QStringList> itemChoices;
 };
 
 } // namespace tav::test

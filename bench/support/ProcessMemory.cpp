@@ -1,4 +1,4 @@
-#include "bench/ProcessMemory.h"
+#include "bench/support/ProcessMemory.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "bench/IndexGenerator.h"
+#include "bench/support/IndexGenerator.h"
 
 #include <array>
 #include <utility>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace tav::bench {
+
+using Clock = std::chrono::steady_clock;
+
+// How the benchmark programs print their figures: one label column, one value column.
+class BenchReport
+{
+public:
+    static double SecondsSince(Clock::time_point start);
+    static void Print(const QString &line);
+    static void Figure(const QString &label, const QString &value);
+    // "123456 records/s (1.23 s)"
+    static QString Rate(qint64 count, double seconds);
+    static QString MiB(qint64 kib);
+
+    // The record counts to measure: "--sizes 10000,100000" or "--sizes=..." on the command
+    // line, 10k, 100k and 1M without it; nothing (after a usage line) for anything else.
+    static std::optional<QList<int>> Sizes(int argc, char *argv[], const char *program);
+};
+
+} // namespace tav::bench

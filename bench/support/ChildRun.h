@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tav::bench {
+
+// One run of another program, started with an argument list (no shell) and waited for,
+// with the figures the kernel keeps for it alone.
+struct ChildRun
+{
+    bool Started = false;
+    int ExitCode = -1;
+    double Seconds = 0;
+    qint64 PeakResidentKiB = 0;
+
+    // Runs program with arguments, standard output and error sent to logPath.
+    static ChildRun Run(
+        const QString &program, const QStringList &arguments, const QString &logPath);
+};
+
+} // namespace tav::bench

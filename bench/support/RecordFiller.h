@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace tav {
+class Sorting;
+}
+
+namespace tav::bench {
+
+class IndexGenerator;
+
+// Fills an index file with generated records in transactions of BatchSize, as bulk work
+// commits.
+class RecordFiller
+{
+public:
+    static constexpr int BatchSize = 2000;
+
+    // Adds count records from generator to the index at path and returns the seconds spent
+    // adding them. A bulk add writes with the key indexes suspended, as an import does, and
+    // includes rebuilding them.
+    static double Add(
+        const QString &path, Sorting &sorting, IndexGenerator &generator, int count, bool bulk);
+};
+
+} // namespace tav::bench
