@@ -36,6 +36,9 @@ public:
     // Throws CliError or AppError with the reason.
     std::unique_ptr<IndexData> OpenIndex(const QString &path);
 
+    // The view named by a --view option: "entered" (also when empty), "sorted" or "page".
+    static int SortModeOf(const QString &view);
+
     // The style and sorting rules of the index opened last.
     IndexStyle &Style() { return m_style; }
     Sorting &SortingRules() { return m_sorting; }

@@ -1,4 +1,5 @@
 #include "cli/CliApplication.h"
+#include "cli/ExchangeCommands.h"
 #include "cli/IndexFileCommands.h"
 #include "cli/ListTableCommands.h"
 #include "cli/RecordCommands.h"
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const tav::CliApplication cli(tav::IndexFileCommands::Commands()
         + tav::RecordCommands::Commands() + tav::StyleCommands::Commands()
-        + tav::ListTableCommands::Commands());
+        + tav::ListTableCommands::Commands() + tav::ExchangeCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);
