@@ -45,7 +45,10 @@ void BenchmarkSize(int count)
     }
     tav::Sorting sorting;
     tav::bench::IndexGenerator generator;
-    tav::bench::RecordFiller::Add(sourcePath, sorting, generator, count, true);
+    // The record layer's own rate bounds every import.
+    BenchReport::Figure(QStringLiteral("AddEntry as a bulk add (for comparison)"),
+        BenchReport::Rate(
+            count, tav::bench::RecordFiller::Add(sourcePath, sorting, generator, count, true)));
 
     tav::bench::QuietInteraction quiet;
     const tav::IndexStyle style;

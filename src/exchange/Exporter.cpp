@@ -13,6 +13,19 @@ namespace {
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
+// The current record's fields, its headings split off the stored entry once rather than
+// once per level.
+ExportLineFormatter::Fields StoredFields(const IndexData &view)
+{
+    const QString entry = view.Entry();
+    const QList<QStringView> headings = QStringView(entry).split(u'\t');
+    ExportLineFormatter::Fields fields;
+    for (std::size_t level = 0; level + 1 < fields.size(); ++level)
+        fields[level] = headings.value(qsizetype(level)).toString();
+    fields.back() = view.Page();
+    return fields;
+}
+
 } // namespace
 
 Exporter::Exporter(Interaction &ui)
@@ -55,8 +68,7 @@ ExportOutcome Exporter::Run(IndexData &view, const ExportOptions &options, const
                 outcome.status = ExportOutcome::Status::Cancelled;
                 break;
             }
-            write(formatter.Line(
-                { view.Main(), view.Sub1(), view.Sub2(), view.Sub3(), view.Page() }));
+            write(formatter.Line(StoredFields(view)));
             busy.Progress(++outcome.records);
         }
         view.SetBookmark(bookmark);
