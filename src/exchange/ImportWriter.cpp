@@ -1,6 +1,7 @@
 #include "exchange/ImportWriter.h"
 
 #include "exchange/ImportLogFile.h"
+#include "storage/Database.h"
 #include "storage/IndexData.h"
 #include "storage/SqlError.h"
 
@@ -16,6 +17,10 @@ ImportWriter::ImportWriter(IndexData &index, ImportLogFile &log, int batchSize, 
 {
     if (bulk)
         m_suspension.emplace(*index.DatabaseObject(), index.TableName());
+    // The setting can change only outside a transaction; inside a caller's own transaction
+    // every commit is the caller's anyway.
+    if (index.DatabaseObject()->TransactionDepth() == 0)
+        SetFlushEveryCommit(false);
     m_index.StartTransaction();
     m_open = true;
 }
@@ -69,6 +74,19 @@ void ImportWriter::Commit()
         return;
     m_open = false;
     m_index.EndTransaction();
+    if (m_flushesDeferred)
+        SetFlushEveryCommit(true);
+}
+
+void ImportWriter::SetFlushEveryCommit(bool on)
+{
+    Database &db = *m_index.DatabaseObject();
+    db.Execute(on ? QStringLiteral("PRAGMA synchronous = FULL")
+                  : QStringLiteral("PRAGMA synchronous = NORMAL"));
+    m_flushesDeferred = !on;
+    // A checkpoint flushes the log first: every commit of the import is on disk after it.
+    if (on)
+        db.Execute(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 } // namespace tav

@@ -14,8 +14,11 @@ class IndexData;
 
 // Adds the records of imported entries to an index. Fields longer than the record layer
 // keeps are cut and logged; the work is committed every batchSize records (0: once, at the
-// end) and whatever was added is committed however the import ends. A bulk writer keeps the
-// key indexes away until it is done, which makes a large import many times faster.
+// end) and whatever was added is committed however the import ends. The commits within an
+// import are not flushed to disk one by one: each stays whole, and the flush at the end
+// makes them all durable at once, rather than the disk being waited on thousands of times.
+// A bulk writer keeps the key indexes away until it is done, which makes a large import many
+// times faster.
 class ImportWriter
 {
 public:
@@ -39,12 +42,14 @@ public:
 private:
     QString Cut(const QString &field);
     void Commit();
+    void SetFlushEveryCommit(bool on);
 
     IndexData &m_index;
     ImportLogFile &m_log;
     int m_batchSize;
     std::optional<KeyIndexes::Suspension> m_suspension;
     bool m_open = false;
+    bool m_flushesDeferred = false;
     qint64 m_added = 0;
     int m_inBatch = 0;
     int m_shortened = 0;
