@@ -33,22 +33,16 @@ void BenchmarkSize(int count)
 {
     BenchReport::Print(QStringLiteral("N = %1").arg(count));
     QTemporaryDir folder;
-    if (!folder.isValid()) {
-        BenchReport::Print(QStringLiteral("  no scratch folder: %1").arg(folder.errorString()));
+    const std::optional<QString> sourcePath
+        = BenchReport::NewIndex(folder, QStringLiteral("source.tvx"));
+    if (!sourcePath)
         return;
-    }
-    const QString sourcePath = folder.filePath(QStringLiteral("source.tvx"));
-    int status = 0;
-    if (!IndexData::CreateIndexDatabase(sourcePath, status)) {
-        BenchReport::Print(QStringLiteral("  cannot create the index - Code: %1").arg(status));
-        return;
-    }
     tav::Sorting sorting;
     tav::bench::IndexGenerator generator;
     // The record layer's own rate bounds every import.
     BenchReport::Figure(QStringLiteral("AddEntry as a bulk add (for comparison)"),
         BenchReport::Rate(
-            count, tav::bench::RecordFiller::Add(sourcePath, sorting, generator, count, true)));
+            count, tav::bench::RecordFiller::Add(*sourcePath, sorting, generator, count, true)));
 
     tav::bench::QuietInteraction quiet;
     const tav::IndexStyle style;
@@ -62,7 +56,7 @@ void BenchmarkSize(int count)
         const QString file = folder.filePath(QStringLiteral("entries.") + format.extension);
         {
             IndexData source(sorting);
-            source.SetDatabaseName(sourcePath);
+            source.SetDatabaseName(*sourcePath);
             source.OpenDynaset(IndexData::View);
             const Clock::time_point start = Clock::now();
             const tav::ExportOutcome exported = tav::Exporter(quiet).Run(
@@ -71,11 +65,12 @@ void BenchmarkSize(int count)
                 BenchReport::Rate(exported.records, BenchReport::SecondsSince(start))
                     + QStringLiteral(", %1").arg(BenchReport::MiB(QFileInfo(file).size() / 1024)));
         }
-        const QString targetPath = folder.filePath(
-            QStringLiteral("import-") + format.extension + QStringLiteral(".tvx"));
-        IndexData::CreateIndexDatabase(targetPath, status);
+        const std::optional<QString> targetPath = BenchReport::NewIndex(
+            folder, QStringLiteral("import-") + format.extension + QStringLiteral(".tvx"));
+        if (!targetPath)
+            return;
         IndexData target(sorting);
-        target.SetDatabaseName(targetPath);
+        target.SetDatabaseName(*targetPath);
         tav::ImportRequest request;
         request.path = file;
         request.firstLineHasNames = format.format == tav::ExportOptions::Format::Text;

@@ -1,25 +1,13 @@
 #include "exchange/CodeTranslation.h"
 #include "exchange/CindexCodes.h"
 #include "exchange/MacrexCodes.h"
+#include "exchange/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace tav;
-
-namespace {
-
-struct TextCase
-{
-    const char16_t *input;
-    const char16_t *expected;
-};
-
-QString Q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-} // namespace
+using tav::test::Q;
+using tav::test::TextCase;
 
 TEST(CodeTranslation, SpansPairEachOpenerWithTheFirstFreeCloserAfterIt)
 {

@@ -1,18 +1,15 @@
 #include "exchange/EmbeddedIndexEntry.h"
 
+#include "exchange/TestText.h"
 #include "generation/FormattingConverter.h"
 #include "text/Sorting.h"
 
 #include <gtest/gtest.h>
 
 using namespace tav;
+using tav::test::Q;
 
 namespace {
-
-QString Q(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QString Entry(const char *main, const char *sub1, const char *sub2, const char *page)
 {

@@ -1,19 +1,16 @@
 #include "exchange/Exporter.h"
 
 #include "exchange/ScratchIndex.h"
+#include "exchange/TestText.h"
 #include "storage/IndexData.h"
 
 #include <gtest/gtest.h>
 
 using namespace tav;
+using tav::test::Q;
 using tav::test::ScratchIndex;
 
 namespace {
-
-QString Q(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 class ExporterTest : public ::testing::Test
 {

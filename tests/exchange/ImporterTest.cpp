@@ -2,6 +2,7 @@
 
 #include "exchange/ImportWriter.h"
 #include "exchange/ScratchIndex.h"
+#include "exchange/TestText.h"
 #include "storage/Database.h"
 
 #include <QDir>
@@ -10,14 +11,10 @@
 #include <gtest/gtest.h>
 
 using namespace tav;
+using tav::test::Q;
 using tav::test::ScratchIndex;
 
 namespace {
-
-QString Q(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A dBase III table: a field list of names and widths, rows of values, a "*" marking a
 // deleted row.

@@ -1,6 +1,7 @@
 #include "exchange/IndexTemplate.h"
 
 #include "exchange/ScratchIndex.h"
+#include "exchange/TestText.h"
 #include "generation/IndexConfiguration.h"
 #include "storage/AcronymData.h"
 #include "storage/Configuration.h"
@@ -12,14 +13,10 @@
 #include <gtest/gtest.h>
 
 using namespace tav;
+using tav::test::Q;
 using tav::test::ScratchIndex;
 
 namespace {
-
-QString Q(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 template <typename Table> QStringList Rows(const QString &path)
 {

@@ -1,30 +1,18 @@
 #include "exchange/CindexLineParser.h"
 #include "exchange/EntryText.h"
 #include "exchange/MacrexLineParser.h"
+#include "exchange/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace tav;
 using tav::test::EntryText;
-
-namespace {
-
-struct LineCase
-{
-    const char16_t *line;
-    const char16_t *expected; // headings " / ", then " : " and the pages in adding order
-};
-
-QString Q(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-} // namespace
+using tav::test::Q;
+using tav::test::TextCase;
 
 TEST(CindexLineParser, SplitsLocatorsAndReferencesIntoRecords)
 {
-    const LineCase cases[] = {
+    const TextCase cases[] = {
         { u"cats\tdiet\t12, 15", u"cats / diet : 15 | 12" },
         { u"cats\tsee felines; dogs", u"cats : see dogs | see felines" },
         { u"cats\tsee also felines; dogs", u"cats : see also dogs | see also felines" },
@@ -38,15 +26,15 @@ TEST(CindexLineParser, SplitsLocatorsAndReferencesIntoRecords)
         { u"a\tb\tc\td\te\tf\t9", u"a / b / c / d : 9" },
         { u"12", u" : 12" },
     };
-    for (const LineCase &c : cases)
-        EXPECT_EQ(EntryText(CindexLineParser::Parse(Q(c.line))), Q(c.expected))
-            << Q(c.line).toStdString();
+    for (const TextCase &c : cases)
+        EXPECT_EQ(EntryText(CindexLineParser::Parse(Q(c.input))), Q(c.expected))
+            << Q(c.input).toStdString();
 }
 
 TEST(MacrexLineParser, SplitsHeadingsLocatorsAndReferences)
 {
     const MacrexLineParser parser(QStringLiteral(":"), QStringLiteral("~"));
-    const LineCase cases[] = {
+    const TextCase cases[] = {
         { u"cats, diet, 12, 15", u"cats / diet : 12 | 15" },
         { u"cats,diet,12,15", u"cats / diet : 12 | 15" },
         { u"cats. see also felines", u"cats : see also felines" },
@@ -65,8 +53,8 @@ TEST(MacrexLineParser, SplitsHeadingsLocatorsAndReferences)
         { u"a, b, c, d, e, 9", u"a / b / c / d, e : 9" },
         { u"tab\there, 9", u"tab,here : 9" },
     };
-    for (const LineCase &c : cases)
-        EXPECT_EQ(EntryText(parser.Parse(Q(c.line))), Q(c.expected)) << Q(c.line).toStdString();
+    for (const TextCase &c : cases)
+        EXPECT_EQ(EntryText(parser.Parse(Q(c.input))), Q(c.expected)) << Q(c.input).toStdString();
 }
 
 TEST(MacrexLineParser, LocatorPiecesUseLocatorCharactersOnly)
