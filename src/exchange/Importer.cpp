@@ -51,6 +51,13 @@ ImportOutcome Importer::Run(IndexData &index, const IndexStyle &style, const Imp
         return {};
     }
     ImportOutcome outcome;
+    // The caller makes a new index when none is open; one that could not be made arrives
+    // closed.
+    if (!index.IsOpen()) {
+        m_ui.Message(QStringLiteral("Could not create the new database. Import Failed."),
+            QStringLiteral("Error"), Interaction::Icon::Critical);
+        return outcome;
+    }
     std::unique_ptr<ImportReader> reader = ImportSourceOpener(style, m_ui).Open(*kind, request);
     if (!reader)
         return outcome;

@@ -128,6 +128,11 @@ TEST_F(ImporterTest, AnEmptyOrUnknownFileAddsNothing)
     unquoted.format.quotes = false;
     Import(scratch.WriteFile(QStringLiteral("commas.txt"), ",,,\r\n"), unquoted);
     EXPECT_EQ(LastMessage(), QStringLiteral("There are no fields in the selected file to import."));
+    const QString indexPath = scratch.Index().DatabaseName();
+    scratch.Index().SetDatabaseName(QString());
+    Import(scratch.WriteFile(QStringLiteral("one.txt"), "\"a\",\"1\"\r\n"));
+    EXPECT_EQ(LastMessage(), QStringLiteral("Could not create the new database. Import Failed."));
+    scratch.Index().SetDatabaseName(indexPath);
     Import(scratch.FilePath(QStringLiteral("missing.txt")));
     EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Import Error\r\n\r\n")))
         << LastMessage().toStdString();
