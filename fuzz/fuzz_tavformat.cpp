@@ -1,6 +1,7 @@
 // Feeds arbitrary text through the formatted-text routines and checks what they guarantee
 // for any input: no crash, nothing but codes added or removed, pieces of the asked size.
 
+#include "FuzzRequire.h"
 #include "support/FakeTextSurface.h"
 #include "text/TAVFormat.h"
 #include "text/TextSubs.h"
@@ -11,20 +12,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace tav;
+using tav::fuzz::Require;
 
 namespace {
-
-void Require(bool ok, const char *what, const QString &input)
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "violated: %s\ninput: %s\n", what, input.toUtf8().constData());
-    std::abort();
-}
 
 // True when some three characters are a code only when lower-cased («/B1»): there the
 // visible-character functions and the case-sensitive parser count differently.

@@ -5,17 +5,19 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev fonts-dejavu-core
   libsqlite3-dev sqlite3
   libshp-dev mdbtools-dev
   libgtest-dev libgmock-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(clang libclang-rt-dev)
+  # clang for the fuzz targets; LibreOffice Writer opens the generated RTF in a test.
+  packages+=(clang libclang-rt-dev libreoffice-writer-nogui)
 fi
-# makeindex, the reference the generation benchmark measures itself against.
+# makeindex, the reference the generation benchmark measures itself against, and GNU time,
+# which measures both programs' peak memory.
 if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(texlive-binaries)
+  packages+=(texlive-binaries time)
 fi
 
 missing=()

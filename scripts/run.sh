@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAV_TESTS=OFF >/dev/null
 cmake --build build/release --target tavindex-cli
-scripts/sample-index.sh build/release/tavindex-cli build/sample.tvx
-build/release/tavindex-cli records build/sample.tvx --view sorted
+scripts/sample-index.sh build/release/src/cli/tavindex-cli build/sample.tvx
+build/release/src/cli/tavindex-cli records build/sample.tvx --view sorted

@@ -2,9 +2,10 @@
 
 #include "bench/support/BenchReport.h"
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +18,13 @@ namespace tav::bench {
 ChildRun ChildRun::Run(const QString &program, const QStringList &arguments, const QString &logPath)
 {
     ChildRun run;
-    std::vector<QByteArray> words { program.toLocal8Bit() };
+    // The kernel's figure for our own child would include this process's peak, which a
+    // child inherits through exec; GNU time starts the program from a small process of its
+    // own and reports the program's peak alone.
+    const QString peakPath = logPath + QStringLiteral(".peak");
+    std::vector<QByteArray> words { QByteArrayLiteral("/usr/bin/time"), QByteArrayLiteral("-f"),
+        QByteArrayLiteral("%M"), QByteArrayLiteral("-o"), peakPath.toLocal8Bit(),
+        program.toLocal8Bit() };
     for (const QString &argument : arguments)
         words.push_back(argument.toLocal8Bit());
     std::vector<char *> argv;
@@ -34,17 +41,21 @@ ChildRun ChildRun::Run(const QString &program, const QStringList &arguments, con
 
     const Clock::time_point start = Clock::now();
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return run;
     run.Started = true;
     int status = 0;
-    rusage usage {};
-    if (wait4(child, &status, 0, &usage) == child) {
+    if (waitpid(child, &status, 0) == child) {
         run.Seconds = BenchReport::SecondsSince(start);
         run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.PeakResidentKiB = usage.ru_maxrss; // KiB on Linux
+    }
+    QFile peak(peakPath);
+    if (peak.open(QIODevice::ReadOnly)) {
+        // A failing program makes time write a status line before the figure.
+        const QList<QByteArray> lines = peak.readAll().trimmed().split('\n');
+        run.PeakResidentKiB = lines.last().trimmed().toLongLong();
     }
     return run;
 }

@@ -5,8 +5,8 @@
 
 namespace tav::bench {
 
-// One run of another program, started with an argument list (no shell) and waited for,
-// with the figures the kernel keeps for it alone.
+// One run of another program, started with an argument list (no shell) under GNU time
+// (Debian package "time"), with its wall time and its own peak memory.
 struct ChildRun
 {
     bool Started = false;

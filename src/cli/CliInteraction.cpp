@@ -27,9 +27,14 @@ CliInteraction::CliInteraction(bool assumeYes, std::FILE *messages, bool showPro
 Interaction::Answer CliInteraction::Message(
     const QString &text, const QString &title, Icon /*icon*/, Buttons buttons)
 {
+    if (m_answeredQuestions.contains(text))
+        return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
     switch (buttons) {
     case Buttons::Ok:
-        WriteLine(title + QStringLiteral(": ") + OneLine(text));
+        if (m_holdMessages)
+            m_heldMessages.append(title + QStringLiteral(": ") + OneLine(text));
+        else
+            WriteLine(title + QStringLiteral(": ") + OneLine(text));
         return Answer::Ok;
     case Buttons::OkCancel:
         if (m_assumeYes)

@@ -3,6 +3,7 @@
 #include "storage/Interaction.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -31,6 +32,13 @@ public:
     // The last question that was refused for want of --yes, empty when there was none.
     const QString &UnansweredQuestion() const { return m_unansweredQuestion; }
 
+    // From now on messages are kept ("title: text", one line each) instead of written, so a
+    // command can report its outcome in a line of its own.
+    void HoldMessages() { m_holdMessages = true; }
+    const QStringList &HeldMessages() const { return m_heldMessages; }
+    // A question the command line itself has answered: it gets Yes without --yes.
+    void AnswerYesTo(const QString &question) { m_answeredQuestions.append(question); }
+
 private:
     void WriteLine(const QString &line);
     void ShowPercent(int percent);
@@ -39,6 +47,9 @@ private:
     std::FILE *m_messages;
     bool m_showProgress;
     QString m_unansweredQuestion;
+    bool m_holdMessages = false;
+    QStringList m_heldMessages;
+    QStringList m_answeredQuestions;
     QString m_busyText;
     qint64 m_maximum = 0;
     int m_shownPercent = -1;

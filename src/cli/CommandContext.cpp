@@ -59,6 +59,8 @@ std::unique_ptr<IndexData> CommandContext::OpenIndex(const QString &path)
     // same words as a damaged one.
     if (!QFileInfo(path).isFile())
         throw CliError(QStringLiteral("%1: no such index file").arg(path));
+    if (m_lock.Acquire(path) == IndexLock::State::Held)
+        RefuseIfOpenElsewhere(path);
     auto index = std::make_unique<IndexData>(m_sorting);
     try {
         index->SetDatabaseName(path);
@@ -68,6 +70,14 @@ std::unique_ptr<IndexData> CommandContext::OpenIndex(const QString &path)
     index->SetUserInitials(m_parser.value(QStringLiteral("initials")));
     IndexStyleLoader::LoadAndApply(index->DatabaseObject(), m_style, m_sorting, m_ui);
     return index;
+}
+
+void CommandContext::RefuseIfOpenElsewhere(const QString &path)
+{
+    if (IndexLock::Probe(path) == IndexLock::State::Held)
+        throw CliError(QStringLiteral("The file '%1' is already open. Please use your Windows "
+                                      "Taskbar to work with this index.")
+                           .arg(path));
 }
 
 } // namespace tav

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation/IndexStyle.h"
+#include "shell/IndexLock.h"
 #include "text/Sorting.h"
 
 #include <QString>
@@ -32,9 +33,12 @@ public:
     QTextStream &Out() { return m_out; }
 
     // Opens an existing index file for reading and writing, with the user's initials set
-    // for the records it stamps, and loads its style, which sets up the sorting rules.
-    // Throws CliError or AppError with the reason.
+    // for the records it stamps, and loads its style, which sets up the sorting rules. The
+    // index is locked against the desktop program until the command ends. Throws CliError
+    // or AppError with the reason.
     std::unique_ptr<IndexData> OpenIndex(const QString &path);
+    // Throws CliError when a copy of the program has the index open.
+    static void RefuseIfOpenElsewhere(const QString &path);
 
     // The view named by a --view option: "entered" (also when empty), "sorted" or "page".
     static int SortModeOf(const QString &view);
@@ -49,6 +53,7 @@ private:
     QTextStream &m_out;
     Sorting m_sorting;
     IndexStyle m_style;
+    IndexLock m_lock;
 };
 
 } // namespace tav

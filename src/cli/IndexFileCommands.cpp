@@ -21,6 +21,7 @@ QList<CliCommand> IndexFileCommands::Commands()
 void IndexFileCommands::New(CommandContext &context)
 {
     const QString path = context.Positional(0);
+    CommandContext::RefuseIfOpenElsewhere(path);
     if (QFileInfo::exists(path)) {
         const QString question
             = QStringLiteral("The file '%1' already exists. Do you wish to overwrite it?")

@@ -1,7 +1,9 @@
 #include "cli/CliApplication.h"
 #include "cli/ExchangeCommands.h"
+#include "cli/GenerateCommands.h"
 #include "cli/IndexFileCommands.h"
 #include "cli/ListTableCommands.h"
+#include "cli/MaintenanceCommands.h"
 #include "cli/RecordCommands.h"
 #include "cli/StyleCommands.h"
 
@@ -16,7 +18,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const tav::CliApplication cli(tav::IndexFileCommands::Commands()
         + tav::RecordCommands::Commands() + tav::StyleCommands::Commands()
-        + tav::ListTableCommands::Commands() + tav::ExchangeCommands::Commands());
+        + tav::ListTableCommands::Commands() + tav::GenerateCommands::Commands()
+        + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

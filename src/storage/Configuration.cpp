@@ -4,6 +4,7 @@
 #include "storage/Database.h"
 #include "storage/Errors.h"
 #include "storage/SqlError.h"
+#include "text/CodePage1252.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -90,20 +91,12 @@ QString JoinLines(const QStringList &lines)
     return text;
 }
 
-// Settings files written by earlier versions are in code page 1252; its bytes 0x80 to 0x9F
-// carry typographic characters (curly quotes, dashes) where Latin-1 has control codes.
+// Settings files written by earlier versions are in code page 1252.
 QString DecodeWindows1252(const QByteArray &bytes)
 {
-    static constexpr std::array<char16_t, 32> HighControls = { 0x20AC, 0x0081, 0x201A, 0x0192,
-        0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D,
-        0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
-        0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178 };
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(HighControls[byte - 0x80])
-                                                : QChar(char16_t(byte));
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = CodePage1252::Character(static_cast<unsigned char>(bytes[i]));
     return text;
 }
 

@@ -353,6 +353,135 @@ run template import "$work/again.tvx" "$work/in.txt"
 expect_failure "template import refuses a file that is no database"
 run template copy "$exchanged" "$work/style.tpl"
 expect_failure "template refuses an unknown action"
+# --- generating the finished index
+generated="$work/book.tvx"
+run new "$generated"
+"$cli" add "$generated" --main "B&B <inn>" --sub1 rooms --page 12-15 >/dev/null
+"$cli" add "$generated" --main apple --page 3 >/dev/null
+"$cli" add "$generated" --main apple --page 4 >/dev/null
+"$cli" add "$generated" --main cider --page "see apple" >/dev/null
+run generate "$generated"
+expect_output "generate prints the path named after the index" "$work/book.RTF\n"
+if head -c 10 "$work/book.RTF" | grep -q '^{\\rtf1'; then
+    pass "generate writes RTF by default"
+else
+    fail "generate writes RTF by default" "$(head -c 40 "$work/book.RTF")"
+fi
+run style "$generated" get Style "Index Has Changed"
+expect_output "a generated index is no longer marked as changed" 'False\n'
+"$cli" style "$generated" set "User Defined Codes" PresetCode 6 >/dev/null
+"$cli" style "$generated" set "User Defined Codes" NewLine 1 >/dev/null
+"$cli" style "$generated" set Style "Include Separators" False >/dev/null
+"$cli" style "$generated" set Style "Space Before Separator" False >/dev/null
+run generate "$generated" -o "$work/book.txt"
+expect_output "generate -o prints the path it was given" "$work/book.txt\n"
+cp "$work/book.txt" "$work/out"
+expect_output "generate writes the text preset" 'apple, 3, 4\nB&B <inn>\nrooms, 12-15\ncider. see apple'
+run generate "$generated" -o "$work/no/such/folder/book.txt"
+expect_failure "generate into a missing folder fails"
+if grep -q "The following error occured during index generation" "$work/err"; then
+    pass "a failed generation says why"
+else
+    fail "a failed generation says why" "$(cat "$work/err")"
+fi
+run generate "$work/missing.tvx"
+expect_failure "generate refuses a missing index"
+# --- whole-file commands: backup, restore, merge, compact, repair, snapshot, revert, save as,
+# rename, delete. The user's folders and settings file are scratch folders here.
+export HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config"
+book="$work/shelf.tvx"
+run new "$book"
+for main in apple pear quince; do run add "$book" --main "$main" --page 1; done
+records_of() { "$cli" records "$1" | tail -n +2 | cut -f2-; }
+expect_records() { # NAME FILE EXPECTED-MAINS (one line, space-separated)
+    local got
+    got=$(records_of "$2" | cut -f1 | tr '\n' ' ')
+    if [[ "$got" == "$3 " ]]; then pass "$1"; else fail "$1" "records: $got"; fi
+}
+expect_summary() { # NAME EXPECTED-START
+    if [[ $status -eq 0 && ! -s "$work/err" && $(wc -l <"$work/out") -eq 1 && "$(cat "$work/out")" == "$2"* ]]; then
+        pass "$1"
+    else
+        fail "$1" "status $status, out: $(cat "$work/out"), err: $(cat "$work/err")"
+    fi
+}
+
+run backup "$book" "$work/backup.tvx"
+expect_summary "backup" "backed up "
+expect_records "the backup holds the records" "$work/backup.tvx" "apple pear quince"
+cp "$work/backup.tvx" "$work/backup.orig"
+run backup "$book" "$work/backup.tvx"
+expect_failure "backup refuses to replace a backup without --yes"
+expect_unchanged "the refused backup is left alone" "$work/backup.tvx" "$work/backup.orig"
+run backup "$book" "$book"
+expect_failure "backup onto its source"
+run backup "$book" "$work/backup.txt"
+expect_failure "backup to a file of another extension"
+
+run add "$book" --main kiwi --page 2
+run restore "$work/backup.tvx" "$book" --yes
+expect_summary "restore" "restored "
+expect_records "the restored index is the backup" "$book" "apple pear quince"
+
+run merge "$book" "$work/backup.tvx"
+expect_summary "merge reports its count" "merged 3 records"
+expect_records "merged records follow" "$book" "apple pear quince apple pear quince"
+run merge "$book" "$book"
+expect_failure "merge into itself"
+
+run snapshot "$book"
+expect_summary "snapshot" "snapshot of 6 records"
+run add "$book" --main extra --page 9
+run revert "$book"
+expect_failure "revert needs --yes"
+expect_records "a refused revert changes nothing" "$book" "apple pear quince apple pear quince extra"
+run revert "$book" --yes
+expect_summary "revert" "6 records restored"
+expect_records "revert brings back the snapshot" "$book" "apple pear quince apple pear quince"
+
+run compact "$book"
+expect_summary "compact" "compacted "
+expect_records "compacting keeps the records" "$book" "apple pear quince apple pear quince"
+run repair "$book"
+expect_summary "repair of an intact index" "repaired "
+expect_records "repairing keeps the records" "$book" "apple pear quince apple pear quince"
+printf 'not an index at all, but long enough to look like one for a moment or two' >"$work/junk.tvx"
+cp "$work/junk.tvx" "$work/junk.orig"
+run repair "$work/junk.tvx"
+expect_failure "repair of a file that is no index"
+expect_unchanged "a failed repair leaves the file" "$work/junk.tvx" "$work/junk.orig"
+
+run saveas "$book" "$work/copy.tvx"
+expect_summary "saveas" "saved "
+expect_records "the saved copy" "$work/copy.tvx" "apple pear quince apple pear quince"
+run saveas "$book" "$work/part.tvx" --grouped sideways
+expect_failure "saveas refuses an unknown group"
+
+printf 'generated' >"$work/copy.TXT"
+run rename "$work/copy.tvx" "$work/moved.tvx"
+expect_summary "rename" "renamed "
+if [[ -f "$work/moved.tvx" && -f "$work/moved.TXT" && ! -e "$work/copy.tvx" ]]; then
+    pass "rename takes the TXT file along"
+else
+    fail "rename takes the TXT file along" "$(ls "$work")"
+fi
+run rename "$work/moved.tvx" "$book"
+expect_failure "rename onto an existing index"
+
+run delete "$work/moved.tvx"
+expect_failure "delete needs --yes"
+run delete "$work/moved.tvx" --yes
+expect_summary "delete" "deleted "
+if [[ ! -e "$work/moved.tvx" && ! -e "$work/moved.TXT" ]]; then
+    pass "delete removes the files beside"
+else
+    fail "delete removes the files beside" "$(ls "$work")"
+fi
+if ! grep -q $'OpenIndexes=[^\r]' "$XDG_DATA_HOME/TAV Index/TAV Index Pro.ini"; then
+    pass "no index is left listed as open"
+else
+    fail "no index is left listed as open" "$(cat "$XDG_DATA_HOME/TAV Index/TAV Index Pro.ini")"
+fi
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

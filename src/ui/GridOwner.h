@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+namespace tav {
+
+class GridColumns;
+class GridRowBuffer;
+
+// Everything a grid knows about records it learns from its owner: the grid holds only the
+// current row and asks for every other row as it draws, moves and stores. Records are named
+// by bookmarks, texts the owner gives out and takes back; fields are numbered from 0 (the
+// grid's column minus 1). The record calls work on the owner's positioned record.
+//
+// The notifications have empty answers, so a list grid answers only what it needs. An
+// answer may throw; the grid passes over failures where it carries on regardless (storing a
+// row) and reports the others.
+class GridOwner
+{
+public:
+    virtual ~GridOwner() = default;
+
+    // Columns are being configured; keepColumns asks to leave their visibility and order.
+    virtual void Setup(GridColumns &columns, bool &keepColumns) = 0;
+
+    // Positioning and walking the records.
+    virtual void GotoBookmark(const QString &bookmark) = 0;
+    virtual QString QueryBookmark() = 0;
+    virtual void MoveFirst() = 0;
+    virtual void MoveLast() = 0;
+    virtual void MoveNext() = 0;
+    virtual void MovePrevious() = 0;
+    virtual bool QueryBOF() = 0;
+    virtual bool QueryEOF() = 0;
+
+    // Reading and writing the positioned record.
+    virtual QString QueryField(int field) = 0;
+    virtual bool QueryMarked() { return false; }
+    virtual bool QueryDeleted() { return false; }
+    virtual void SaveField(int field, const QString &text) = 0;
+    // Adds a blank record and positions on it.
+    virtual void AppendBlank() = 0;
+
+    // A changed row is about to be stored, or a command commits the grid.
+    virtual void Commit(int position) { (void)position; }
+    virtual void EnterCell(int position) { (void)position; }
+    // The caret leaves the cell at this display position; cancel keeps it there.
+    virtual void ExitCell(int position, bool &cancel) { (void)position, (void)cancel; }
+    // An edit box is about to open on the current cell; cancel keeps it closed.
+    virtual void BeforeEditBoxOpen(bool &cancel) { (void)cancel; }
+    virtual void BeforeRowChange(bool &cancel, const QString &currentBookmark)
+    {
+        (void)cancel, (void)currentBookmark;
+    }
+    virtual void AfterRowChange() { }
+    // A new row is requested; cancel refuses it.
+    virtual void BeforeAppend(bool &cancel) { (void)cancel; }
+    virtual void RequestAppend(bool &cancel) { (void)cancel; }
+    // The new row's buffer was emptied; the owner may fill it in.
+    virtual void InitNewRow(GridRowBuffer &buffer) { (void)buffer; }
+    virtual void AfterAppend() { }
+    virtual void Resize() { }
+    virtual void AfterRedraw() { }
+};
+
+} // namespace tav

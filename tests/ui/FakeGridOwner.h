@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/GridOwner.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tav::test {
+
+// A grid owner over a list of records in memory. Column 1 shows the record's number and
+// cannot be edited; columns 2 to 4 are "Main", "Sub" and "Page". Every event is logged.
+class FakeGridOwner : public GridOwner
+{
+public:
+    static constexpr int Cols = 4;
+
+    struct Record
+    {
+        int id = 0;
+        QStringList fields; // by field number; field 0 is the id
+        bool marked = false;
+        bool deleted = false;
+    };
+
+    // Records 1 ... count, with fields "Main n", "Sub n" and "n".
+    explicit FakeGridOwner(int count);
+
+    const Record &RecordWithId(int id) const;
+
+    void Setup(GridColumns &columns, bool &keepColumns) override;
+    void GotoBookmark(const QString &bookmark) override;
+    QString QueryBookmark() override;
+    void MoveFirst() override;
+    void MoveLast() override;
+    void MoveNext() override;
+    void MovePrevious() override;
+    bool QueryBOF() override;
+    bool QueryEOF() override;
+    QString QueryField(int field) override;
+    bool QueryMarked() override;
+    bool QueryDeleted() override;
+    void SaveField(int field, const QString &text) override;
+    void AppendBlank() override;
+    void Commit(int position) override;
+    void ExitCell(int position, bool &cancel) override;
+    void BeforeRowChange(bool &cancel, const QString &currentBookmark) override;
+    void AfterRowChange() override;
+    void BeforeAppend(bool &cancel) override;
+    void InitNewRow(GridRowBuffer &buffer) override;
+    void AfterAppend() override;
+
+    QList<Record> records;
+    QStringList log;
+    // Answers: cancel leaving a cell or a row, refuse new rows, fail storing a field.
+    bool cancelExitCell = false;
+    bool cancelRowChange = false;
+    bool cancelAppend = false;
+    int failingField = -1;
+
+private:
+    Record *Positioned();
+
+    int m_position = 0; // -1 before the first record, records.size() after the last
+    int m_nextId = 1;
+};
+
+} // namespace tav::test
