@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace tav {
@@ -101,6 +102,18 @@ QString QtInteraction::ChooseFile(const FileDialog &dialog)
     if (chooser.exec() != QDialog::Accepted)
         return QString();
     return chooser.selectedFiles().value(0);
+}
+
+int QtInteraction::ChooseItem(const QString &title, const QStringList &items)
+{
+    QInputDialog chooser(m_parent);
+    chooser.setWindowTitle(title);
+    chooser.setLabelText(title);
+    chooser.setComboBoxItems(items);
+    chooser.setComboBoxEditable(false);
+    if (chooser.exec() != QDialog::Accepted)
+        return -1;
+    return int(items.indexOf(chooser.textValue()));
 }
 
 void QtInteraction::BeginBusy(const QString &statusText, qint64 maximum)

@@ -33,6 +33,7 @@ public:
     void EndBusy() override;
     bool CancelRequested() override;
     void ClearCancel() override { m_cancel = false; }
+    int ChooseItem(const QString &title, const QStringList &items) override;
 
     bool IsBusy() const { return m_busyDepth > 0; }
 

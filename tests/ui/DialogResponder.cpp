@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 
 DialogResponder::DialogResponder(QMessageBox::StandardButton answerWith)
     : answer(answerWith)
@@ -24,6 +25,13 @@ void DialogResponder::Respond()
         // than inside this one, where the timer cannot fire again.
         if (button)
             QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+    } else if (auto *list = qobject_cast<QInputDialog *>(modal)) {
+        if (item.isEmpty()) {
+            QMetaObject::invokeMethod(list, &QDialog::reject, Qt::QueuedConnection);
+        } else {
+            list->setTextValue(item);
+            QMetaObject::invokeMethod(list, &QDialog::accept, Qt::QueuedConnection);
+        }
     } else if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
         const QString path = files.empty() ? QString() : files.front();
         if (!files.empty())

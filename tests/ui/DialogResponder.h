@@ -9,7 +9,8 @@
 
 // Answers the modal dialogs a test brings up, as a user would: message boxes get the button
 // asked for (or their escape button), file dialogs the next scripted path (an empty one or
-// none left cancels). Every message box is recorded as "title: text".
+// none left cancels), item lists the item named (none cancels). Every message box is
+// recorded as "title: text".
 class DialogResponder : public QObject
 {
 public:
@@ -17,6 +18,7 @@ public:
 
     QStringList messages;
     std::deque<QString> files;
+    QString item;
     QMessageBox::StandardButton answer;
 
 private:

@@ -60,6 +60,16 @@ TEST_F(QtInteractionTest, MessageShowsTextAndTitleAndGivesTheAnswer)
             u"Notice: Done."_s }));
 }
 
+TEST_F(QtInteractionTest, ChosenItemIsGivenByItsPosition)
+{
+    DialogResponder responder;
+    const QStringList tables { u"Entries"_s, u"Old entries"_s };
+    responder.item = u"Old entries"_s;
+    EXPECT_EQ(ui.ChooseItem(u"Choose a table"_s, tables), 1);
+    responder.item.clear();
+    EXPECT_EQ(ui.ChooseItem(u"Choose a table"_s, tables), -1) << "cancelled";
+}
+
 TEST_F(QtInteractionTest, BusyDisplayShowsGaugeAndHintAndComesBack)
 {
     ui.BeginBusy(u"Generating Index: Phase 1..."_s, 200);
