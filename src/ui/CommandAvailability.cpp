@@ -24,6 +24,8 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::RestoreFile:
     case Command::Exit:
     case Command::Generate:
+    case Command::ImportIndexOptions:
+    case Command::ExportIndexOptions:
     case Command::ShowAcronyms:
     case Command::ShowMacros:
     case Command::ShowSortbar:

@@ -18,8 +18,10 @@
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
 #include "ui/MainActions.h"
+#include "ui/TemplateCommands.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace tav {
 
@@ -30,13 +32,13 @@ using namespace Qt::Literals::StringLiterals;
 } // namespace
 
 MainCommands::MainCommands(
-    MainActions &actions, IndexFiles &files, ProgramSettingsFile &settingsFile, QObject *parent)
+    MainActions &actions, IndexFiles &files, ProgramSettingsFile &settingsFile, QWidget *parent)
     : QObject(parent)
     , m_actions(actions)
     , m_files(files)
     , m_settingsFile(settingsFile)
 {
-    Bind(Command::New, [this] { m_files.NewIndex(false); });
+    Bind(Command::New, [this] { NewIndex(false); });
     Bind(Command::Open, [this] { m_files.OpenIndex(QString(), false); });
     Bind(Command::Close, [this] { m_files.CloseIndex(); });
     Bind(Command::Save, [this] { Save(); });
@@ -51,6 +53,8 @@ MainCommands::MainCommands(
     Bind(Command::Snapshot, [this] { Snapshots(m_files).Snapshot(); });
     Bind(Command::Revert, [this] { Snapshots(m_files).Revert(); });
     Bind(Command::Generate, [this] { Generate(); });
+    Bind(Command::ExportIndexOptions, [this] { TemplateCommands(m_files).ExportOptions(); });
+    Bind(Command::ImportIndexOptions, [this] { TemplateCommands(m_files).ImportOptions(); });
     connect(&m_actions, &MainActions::RecentFileChosen, this,
         [this](int slot) { RunGuarded([this, slot] { m_files.OpenRecentFile(slot); }); });
 }
@@ -72,6 +76,24 @@ void MainCommands::RunGuarded(const std::function<void()> &work)
         m_files.Session().Ui().Message(
             QString::fromUtf8(error.what()), u"Error"_s, Interaction::Icon::Critical);
     }
+}
+
+void MainCommands::NewIndex(bool automatic)
+{
+    if (m_files.NewIndex(automatic))
+        ImportDefaultTemplate();
+}
+
+void MainCommands::ImportDefaultTemplate()
+{
+    auto *window = qobject_cast<QWidget *>(parent());
+    const QString caption = window ? window->windowTitle() : QString();
+    if (window)
+        window->setWindowTitle(u"Importing Default Configuration..."_s);
+    TemplateCommands(m_files).ImportDefault();
+    // The reopened index set its own caption; a failed reopen leaves the program's title.
+    if (window && window->windowTitle() == u"Importing Default Configuration..."_s)
+        window->setWindowTitle(caption);
 }
 
 IndexSession *MainCommands::CommittedSession()

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 #include <functional>
 
 namespace tav {
@@ -21,9 +23,13 @@ class MainCommands : public QObject
     Q_OBJECT
 
 public:
+    // parent: the main window, whose caption tells of the default template's import.
     MainCommands(MainActions &actions, IndexFiles &files, ProgramSettingsFile &settingsFile,
-        QObject *parent = nullptr);
+        QWidget *parent);
 
+    // New (automatic: the command line's "/n"): a new index, which takes the default
+    // template when there is one, the caption saying so meanwhile.
+    void NewIndex(bool automatic);
     // Save: the program settings and the open index's style and working state.
     void Save();
     // Generate: the finished index beside the index file, named by the style's extension.
@@ -32,6 +38,7 @@ public:
 private:
     // The open index with the grid's edits stored, or null when none is open.
     IndexSession *CommittedSession();
+    void ImportDefaultTemplate();
     void Bind(Command command, std::function<void()> work);
     void RunGuarded(const std::function<void()> &work);
 

@@ -5,6 +5,7 @@
 
 #include "shell/IndexFiles.h"
 #include "shell/IndexSession.h"
+#include "storage/AcronymData.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
 #include "ui/GridPane.h"
@@ -75,6 +76,8 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::Export, false, false },
         { Command::PrintDraft, false, false },
         { Command::PrintSetup, false, false },
+        { Command::ExportIndexOptions, false, true },
+        { Command::ImportIndexOptions, false, true },
         { Command::ProgramOptions, false, false },
         { Command::IndexOptions, false, false },
         { Command::Cut, false, false },
@@ -233,6 +236,44 @@ TEST_F(MainWindowTest, GenerateWritesTheIndexBesideTheFile)
     const QByteArray text = generated.readAll();
     EXPECT_TRUE(text.startsWith("{\\rtf1"));
     EXPECT_LT(text.indexOf("apple"), text.indexOf("pear"));
+}
+
+TEST_F(MainWindowTest, IndexOptionsTravelThroughATemplate)
+{
+    const QString source = MakeIndex(u"source.tvx"_s, { u"apple"_s });
+    {
+        AcronymData acronyms;
+        acronyms.SetDatabaseName(source);
+        acronyms.NewEntry(u"UN"_s, u"United Nations"_s);
+    }
+    const QString target = MakeIndex(u"target.tvx"_s, { u"pear"_s });
+    const QString templates = IndexesFolder() + u"Templates/"_s;
+    Start({ source });
+    responder.files = { templates + u"mine.tpl"_s };
+    Action(Command::ExportIndexOptions)->trigger();
+    ASSERT_TRUE(QFileInfo::exists(templates + u"mine.tpl"_s));
+
+    window->Files().OpenIndex(target, true);
+    EXPECT_EQ(window->Toolbars().Toolbar(ToolbarArea::Bar::Acronyms)->actions().size(), 2)
+        << "grip and <New Acronym>";
+    responder.answer = QMessageBox::Yes;
+    responder.files = { templates + u"mine.tpl"_s };
+    Action(Command::ImportIndexOptions)->trigger();
+    ASSERT_TRUE(window->Session().IsOpen());
+    EXPECT_EQ(window->Session().Path(), QFileInfo(target).absoluteFilePath());
+    const QList<QAction *> bar = window->Toolbars().Toolbar(ToolbarArea::Bar::Acronyms)->actions();
+    ASSERT_EQ(bar.size(), 3);
+    EXPECT_EQ(bar[1]->text(), u"UN"_s);
+    EXPECT_EQ(bar[1]->toolTip(), u"United Nations"_s);
+
+    // Saved as the default template, it goes into every new index.
+    QFile::copy(templates + u"mine.tpl"_s, templates + u"default.tpl"_s);
+    window->Files().CloseIndex();
+    window->PostCommand(u"o:/n"_s);
+    Settle();
+    ASSERT_TRUE(window->Session().IsOpen());
+    EXPECT_EQ(window->Session().Acronyms().LookupExpansion(u"UN"_s), u"United Nations"_s);
+    EXPECT_EQ(window->windowTitle(), u"TAV Index Professional - Untitled1.tvx"_s);
 }
 
 TEST_F(MainWindowTest, OpenCommandShowsTheDialogAndItsRefusals)
