@@ -53,8 +53,14 @@ MainCommands::MainCommands(
     Bind(Command::Snapshot, [this] { Snapshots(m_files).Snapshot(); });
     Bind(Command::Revert, [this] { Snapshots(m_files).Revert(); });
     Bind(Command::Generate, [this] { Generate(); });
-    Bind(Command::ExportIndexOptions, [this] { TemplateCommands(m_files).ExportOptions(); });
-    Bind(Command::ImportIndexOptions, [this] { TemplateCommands(m_files).ImportOptions(); });
+    Bind(Command::ExportIndexOptions, [this] {
+        if (CommittedSession())
+            TemplateCommands(m_files).ExportOptions();
+    });
+    Bind(Command::ImportIndexOptions, [this] {
+        if (CommittedSession())
+            TemplateCommands(m_files).ImportOptions();
+    });
     connect(&m_actions, &MainActions::RecentFileChosen, this,
         [this](int slot) { RunGuarded([this, slot] { m_files.OpenRecentFile(slot); }); });
 }

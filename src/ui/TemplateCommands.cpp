@@ -5,7 +5,6 @@
 #include "generation/IndexStyle.h"
 #include "shell/IndexFiles.h"
 #include "shell/IndexSession.h"
-#include "shell/IndexWindow.h"
 #include "shell/ProgramSettings.h"
 #include "storage/Configuration.h"
 #include "storage/Database.h"
@@ -27,8 +26,6 @@ bool TemplateCommands::ExportOptions()
     IndexSession &session = m_files.Session();
     if (!session.IsOpen())
         return false;
-    if (IndexWindow *window = session.Window())
-        window->CommitGrid();
     return IndexTemplate::Export(session.ViewIndex().DatabaseObject(), session.Style(), QString(),
         session.Settings().TemplatesFolder, session.Ui());
 }
@@ -59,8 +56,6 @@ bool TemplateCommands::ImportOptions(const QString &given)
     IndexSession &session = m_files.Session();
     if (!session.IsOpen())
         return false;
-    if (IndexWindow *window = session.Window())
-        window->CommitGrid();
     const QString folder = session.Settings().TemplatesFolder;
     // Chosen while the index is still open, so cancelling leaves it untouched.
     const QString source

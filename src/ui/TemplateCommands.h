@@ -7,7 +7,8 @@ namespace tav {
 class IndexFiles;
 
 // The index templates from the main window: the open index's style and lists written to a
-// template or read from one, and the default template every new index takes. A template is
+// template or read from one, and the default template every new index takes. The grid's
+// edits are stored by the caller first. A template is
 // read into the index while it is closed, so the lists it replaces are opened afresh with the
 // index afterwards.
 class TemplateCommands
