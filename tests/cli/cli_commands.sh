@@ -483,5 +483,18 @@ else
     fail "no index is left listed as open" "$(cat "$XDG_DATA_HOME/TAV Index/TAV Index Pro.ini")"
 fi
 
+# --- a new index takes the default template of the templates folder
+templated="$work/templated.tvx"
+run new "$templated"
+run style "$templated" set Locators "Page Reference Leader" ": "
+mkdir -p "$HOME/Documents/TAV Index/Templates"
+run template export "$templated" "$HOME/Documents/TAV Index/Templates/default.tpl"
+expect_success "export of the default template"
+run new "$work/fresh.tvx"
+expect_success "new with a default template"
+run style "$work/fresh.tvx" get Locators "Page Reference Leader"
+expect_output "a new index takes the default template's style" ': \n'
+rm "$HOME/Documents/TAV Index/Templates/default.tpl"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
