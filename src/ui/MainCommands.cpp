@@ -21,7 +21,6 @@
 #include "ui/TemplateCommands.h"
 
 #include <QAction>
-#include <QWidget>
 
 namespace tav {
 
@@ -32,13 +31,16 @@ using namespace Qt::Literals::StringLiterals;
 } // namespace
 
 MainCommands::MainCommands(
-    MainActions &actions, IndexFiles &files, ProgramSettingsFile &settingsFile, QWidget *parent)
+    MainActions &actions, IndexFiles &files, ProgramSettingsFile &settingsFile, QObject *parent)
     : QObject(parent)
     , m_actions(actions)
     , m_files(files)
     , m_settingsFile(settingsFile)
 {
-    Bind(Command::New, [this] { NewIndex(false); });
+    Bind(Command::New, [this] { m_files.NewIndex(false); });
+    // A new index takes the templates folder's default template.
+    m_files.SetDefaultTemplateImport(
+        [this](const QString &path) { TemplateCommands(m_files).ImportDefault(path); });
     Bind(Command::Open, [this] { m_files.OpenIndex(QString(), false); });
     Bind(Command::Close, [this] { m_files.CloseIndex(); });
     Bind(Command::Save, [this] { Save(); });
@@ -82,24 +84,6 @@ void MainCommands::RunGuarded(const std::function<void()> &work)
         m_files.Session().Ui().Message(
             QString::fromUtf8(error.what()), u"Error"_s, Interaction::Icon::Critical);
     }
-}
-
-void MainCommands::NewIndex(bool automatic)
-{
-    if (m_files.NewIndex(automatic))
-        ImportDefaultTemplate();
-}
-
-void MainCommands::ImportDefaultTemplate()
-{
-    auto *window = qobject_cast<QWidget *>(parent());
-    const QString caption = window ? window->windowTitle() : QString();
-    if (window)
-        window->setWindowTitle(u"Importing Default Configuration..."_s);
-    TemplateCommands(m_files).ImportDefault();
-    // The reopened index set its own caption; a failed reopen leaves the program's title.
-    if (window && window->windowTitle() == u"Importing Default Configuration..."_s)
-        window->setWindowTitle(caption);
 }
 
 IndexSession *MainCommands::CommittedSession()

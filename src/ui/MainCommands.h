@@ -4,8 +4,6 @@
 
 #include <QObject>
 
-class QWidget;
-
 #include <functional>
 
 namespace tav {
@@ -23,13 +21,9 @@ class MainCommands : public QObject
     Q_OBJECT
 
 public:
-    // parent: the main window, whose caption tells of the default template's import.
     MainCommands(MainActions &actions, IndexFiles &files, ProgramSettingsFile &settingsFile,
-        QWidget *parent);
+        QObject *parent = nullptr);
 
-    // New (automatic: the command line's "/n"): a new index, which takes the default
-    // template when there is one, the caption saying so meanwhile.
-    void NewIndex(bool automatic);
     // Save: the program settings and the open index's style and working state.
     void Save();
     // Generate: the finished index beside the index file, named by the style's extension.
@@ -38,7 +32,6 @@ public:
 private:
     // The open index with the grid's edits stored, or null when none is open.
     IndexSession *CommittedSession();
-    void ImportDefaultTemplate();
     void Bind(Command command, std::function<void()> work);
     void RunGuarded(const std::function<void()> &work);
 

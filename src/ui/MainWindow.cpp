@@ -288,7 +288,7 @@ void MainWindow::RunPendingStartup()
 {
     const StartupRequest pending = std::exchange(m_pending, StartupRequest());
     if (pending.newIndex)
-        m_commands->NewIndex(true);
+        m_files->NewIndex(true);
     else if (!pending.openPath.isEmpty())
         m_files->OpenIndex(pending.openPath, false);
 }
@@ -316,7 +316,7 @@ void MainWindow::HandleRequest(const QString &request)
         && IndexPath::SamePath(handed.openPath, m_session->Path()))
         return;
     if (handed.newIndex)
-        m_commands->NewIndex(true);
+        m_files->NewIndex(true);
     else if (!handed.openPath.isEmpty())
         m_files->OpenIndex(handed.openPath, false);
 }

@@ -11,9 +11,6 @@
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace tav {
 
 TemplateCommands::TemplateCommands(IndexFiles &files)
@@ -67,15 +64,14 @@ bool TemplateCommands::ImportOptions(const QString &given)
     });
 }
 
-bool TemplateCommands::ImportDefault()
+bool TemplateCommands::ImportDefault(const QString &templatePath)
 {
     IndexSession &session = m_files.Session();
-    const QString folder = session.Settings().TemplatesFolder;
-    if (!session.IsOpen()
-        || !QFileInfo::exists(QDir(folder).filePath(IndexTemplate::DefaultTemplateName)))
+    if (!session.IsOpen())
         return false;
+    const QString folder = session.Settings().TemplatesFolder;
     return ImportClosed([&](const std::shared_ptr<Database> &index, IndexStyle &style) {
-        return IndexTemplate::ImportDefault(index, style, folder, session.Ui());
+        return IndexTemplate::Import(index, style, templatePath, folder, false, session.Ui());
     });
 }
 

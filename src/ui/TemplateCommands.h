@@ -22,8 +22,8 @@ public:
     // questions about the lists and the resort the new style needs. False when nothing was
     // imported; the index is open again either way.
     bool ImportOptions(const QString &given = QString());
-    // After New: the templates folder's "default.tpl", when there is one. False without.
-    bool ImportDefault();
+    // After New: the default template at templatePath, without questions.
+    bool ImportDefault(const QString &templatePath);
 
 private:
     // Closes the open index, reads a template into it by read, resorts it under the new

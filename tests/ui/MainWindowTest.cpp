@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, IndexOptionsTravelThroughATemplate)
     // Saved as the default template, it goes into every new index.
     QFile::copy(templates + u"mine.tpl"_s, templates + u"default.tpl"_s);
     window->Files().CloseIndex();
-    window->PostCommand(u"o:/n"_s);
+    window->PostCommand(u"o:/n"_s); // as from a later start's command line
     Settle();
     ASSERT_TRUE(window->Session().IsOpen());
     EXPECT_EQ(window->Session().Acronyms().LookupExpansion(u"UN"_s), u"United Nations"_s);
