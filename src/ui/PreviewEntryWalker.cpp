@@ -31,6 +31,15 @@ PreviewEntryWalker::Rules PreviewEntryWalker::Rules::FromStyle(const IndexStyle 
     return rules;
 }
 
+bool PreviewEntryWalker::Rules::AnyTopPlacement() const
+{
+    for (size_t column = 0; column < 2; ++column) {
+        if (SeePlacement[column] == XrefTop || SeeAlsoPlacement[column] == XrefTop)
+            return true;
+    }
+    return false;
+}
+
 PreviewEntryWalker::PreviewEntryWalker(IndexData &records, const Rules &rules)
     : m_records(records)
     , m_rules(rules)
@@ -121,8 +130,36 @@ bool PreviewEntryWalker::IsTopPlacement(bool see, int level) const
     return (see ? m_rules.SeePlacement[column] : m_rules.SeeAlsoPlacement[column]) == XrefTop;
 }
 
+void PreviewEntryWalker::MoveToStartOfRun(const Headings &run)
+{
+    // The records are read ahead only forwards, so the run is searched a block at a time
+    // from further back: a heading may have thousands of records.
+    constexpr int Block = 64;
+    int start = m_records.AbsolutePosition();
+    while (start > 0) {
+        const int from = qMax(0, start - Block);
+        int outside = -1;
+        m_records.SetAbsolutePosition(from);
+        for (int position = from; position < start; ++position) {
+            const Headings headings = ReadHeadings();
+            if (!headings.Blank() && !(headings == run))
+                outside = position;
+            m_records.MoveNext();
+        }
+        if (outside >= 0) {
+            start = outside + 1;
+            break;
+        }
+        start = from;
+    }
+    m_records.SetAbsolutePosition(start);
+    SkipBlankForward();
+}
+
 bool PreviewEntryWalker::IsATopXref(const Headings &group, int level)
 {
+    if (!m_rules.AnyTopPlacement())
+        return false;
     // The page fields of the whole group go into the heading's one line.
     IndexRow row;
     for (; !m_records.EndOfFile(); m_records.MoveNext()) {
@@ -192,25 +229,13 @@ std::optional<PreviewEntry> PreviewEntryWalker::PreviousIndexEntry(const Preview
             }
         }
     }
-    // Back to the last heading group before this record, then to the group's first record.
-    Headings group;
-    for (m_records.MovePrevious(); !m_records.BeginningOfFile(); m_records.MovePrevious()) {
-        group = ReadHeadings();
-        if (!group.Blank() && !(group == own))
-            break;
-    }
-    if (m_records.BeginningOfFile())
+    // Back over the record's own group to the group before it, then to that one's start.
+    MoveToStartOfRun(own);
+    m_records.MovePrevious();
+    if (!SkipBlankBackward())
         return std::nullopt;
-    for (m_records.MovePrevious(); !m_records.BeginningOfFile(); m_records.MovePrevious()) {
-        const Headings headings = ReadHeadings();
-        if (!headings.Blank() && !(headings == group))
-            break;
-    }
-    if (m_records.BeginningOfFile())
-        m_records.MoveFirst();
-    else
-        m_records.MoveNext();
-    SkipBlankForward();
+    const Headings group = ReadHeadings();
+    MoveToStartOfRun(group);
     const PreviewEntry first = Entry(group.Deepest());
     // The group's last line is its reference line when it has one.
     if (!IsATopXref(group, first.Level))

@@ -31,6 +31,7 @@ public:
 
         // The preview shows "Bottom" references at the top, so they count as "Top" here.
         static Rules FromStyle(const IndexStyle &style);
+        bool AnyTopPlacement() const;
     };
 
     PreviewEntryWalker(IndexData &records, const Rules &rules);
@@ -82,6 +83,9 @@ private:
     bool SkipBlankForward();
     bool SkipBlankBackward();
     std::optional<PreviewEntry> FirstHeadingEntry();
+    // From a record of a run of records with these headings (blank records aside) to the
+    // run's first record.
+    void MoveToStartOfRun(const Headings &run);
     // Whether the heading group starting at the current record, at its deepest level,
     // gets a reference line below it: a see reference wins over a see also reference, as in
     // generation, and a see also reference merged into the line as an orphan gets none.

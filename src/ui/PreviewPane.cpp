@@ -66,6 +66,10 @@ void PreviewPane::Initialize(PreviewListener &listener, Interaction &ui)
 void PreviewPane::SetUp(
     IndexGeneration &generator, const IndexStyle &style, const ProgramSettings &settings)
 {
+    if (!generator.Records()) {
+        Detach();
+        return;
+    }
     m_generator = &generator;
     m_picture.SetLook(PreviewLook::From(settings, style));
     m_absolutePositioning = settings.AbsolutePositioning;
