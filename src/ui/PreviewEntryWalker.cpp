@@ -136,6 +136,14 @@ void PreviewEntryWalker::MoveToStartOfRun(const Headings &run)
     // from further back: a heading may have thousands of records.
     constexpr int Block = 64;
     int start = m_records.AbsolutePosition();
+    // Most headings have a record or two, so the record before is looked at first.
+    if (start > 0) {
+        m_records.MovePrevious();
+        const Headings before = ReadHeadings();
+        m_records.MoveNext();
+        if (!before.Blank() && !(before == run))
+            return;
+    }
     while (start > 0) {
         const int from = qMax(0, start - Block);
         int outside = -1;

@@ -93,3 +93,31 @@ INSTANTIATE_TEST_SUITE_P(Placements, PreviewEntryWalkerTest,
         WalkCase { "TwoLevels", 2, XrefTop, XrefBottom, OrphanFirst },
         WalkCase { "MainOnly", 0, XrefTop, XrefTop, OrphanDont }),
     [](const testing::TestParamInfo<WalkCase> &info) { return std::string(info.param.name); });
+
+TEST(PreviewEntryWalker, StepsBackOverAHeadingOfManyRecordsToItsFirst)
+{
+    PreviewTestIndex index;
+    index.Add({ { "apple", "", "", "1" } });
+    index.records.StartTransaction();
+    for (int page = 1; page <= 150; ++page) {
+        int status = 0;
+        index.records.AddEntry(QStringLiteral("banana"), QString(), QString(), QString(),
+            QString::number(page), status);
+    }
+    index.records.EndTransaction();
+    index.Add({ { "cherry", "", "", "2" } });
+    index.Open();
+    index.records.MoveFirst();
+    index.generator.GenerateForPreview(index.records.Record(), 0, 10);
+    ASSERT_EQ(index.generator.PrvUbound(), 3);
+
+    PreviewEntryWalker walker(index.records, PreviewEntryWalker::Rules::FromStyle(index.style));
+    const PreviewEntry cherry { index.generator.PrvRecord(3), index.generator.PrvBookmark(3) };
+    const std::optional<PreviewEntry> banana = walker.PreviousIndexEntry(cherry);
+    ASSERT_TRUE(banana);
+    EXPECT_EQ(banana->Record, index.generator.PrvRecord(2));
+    const std::optional<PreviewEntry> apple = walker.PreviousIndexEntry(*banana);
+    ASSERT_TRUE(apple);
+    EXPECT_EQ(apple->Record, index.generator.PrvRecord(1));
+    EXPECT_FALSE(walker.PreviousIndexEntry(*apple));
+}
