@@ -118,16 +118,12 @@ void BenchmarkSize(int count)
 {
     BenchReport::Print(QStringLiteral("N = %1").arg(count));
     QTemporaryDir folder;
-    if (!folder.isValid()) {
-        BenchReport::Print(QStringLiteral("  no scratch folder: %1").arg(folder.errorString()));
+    const std::optional<QString> created
+        = BenchReport::NewIndex(folder, QStringLiteral("bench.tvx"));
+    if (!created)
         return;
-    }
-    const QString path = folder.filePath(QStringLiteral("bench.tvx"));
+    const QString path = *created;
     int status = 0;
-    if (!IndexData::CreateIndexDatabase(path, status)) {
-        BenchReport::Print(QStringLiteral("  cannot create the index - Code: %1").arg(status));
-        return;
-    }
     tav::Sorting sorting;
     IndexGenerator generator;
 

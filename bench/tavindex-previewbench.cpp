@@ -75,12 +75,11 @@ void BenchmarkSize(int count)
 {
     BenchReport::Print(QStringLiteral("N = %1").arg(count));
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("bench.tvx"));
-    int status = 0;
-    if (!folder.isValid() || !IndexData::CreateIndexDatabase(path, status)) {
-        BenchReport::Print(QStringLiteral("  cannot create the index - Code: %1").arg(status));
+    const std::optional<QString> newIndex
+        = BenchReport::NewIndex(folder, QStringLiteral("bench.tvx"));
+    if (!newIndex)
         return;
-    }
+    const QString &path = *newIndex;
     tav::Sorting sorting;
     IndexGenerator generator;
     BenchReport::Figure(QStringLiteral("bulk add (not part of the preview)"),

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core
   libsqlite3-dev sqlite3
+  libshp-dev mdbtools-dev
   libgtest-dev libgmock-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then

@@ -1,5 +1,9 @@
 #include "bench/support/BenchReport.h"
 
+#include "storage/IndexData.h"
+
+#include <QTemporaryDir>
+
 #include <cstdio>
 
 namespace tav::bench {
@@ -55,6 +59,21 @@ std::optional<QList<int>> BenchReport::Sizes(int argc, char *argv[], const char 
         return std::nullopt;
     }
     return sizes;
+}
+
+std::optional<QString> BenchReport::NewIndex(const QTemporaryDir &folder, const QString &fileName)
+{
+    if (!folder.isValid()) {
+        Print(QStringLiteral("  no scratch folder: %1").arg(folder.errorString()));
+        return std::nullopt;
+    }
+    const QString path = folder.filePath(fileName);
+    int status = 0;
+    if (!IndexData::CreateIndexDatabase(path, status)) {
+        Print(QStringLiteral("  cannot create the index - Code: %1").arg(status));
+        return std::nullopt;
+    }
+    return path;
 }
 
 } // namespace tav::bench

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+class QTemporaryDir;
+
 #include <chrono>
 #include <optional>
 
@@ -24,6 +26,10 @@ public:
     // The record counts to measure: "--sizes 10000,100000" or "--sizes=..." on the command
     // line, 10k, 100k and 1M without it; nothing (after a usage line) for anything else.
     static std::optional<QList<int>> Sizes(int argc, char *argv[], const char *program);
+
+    // A new, empty index file in folder, or nothing (after a line saying why) when the
+    // folder or the file cannot be made.
+    static std::optional<QString> NewIndex(const QTemporaryDir &folder, const QString &fileName);
 };
 
 } // namespace tav::bench

@@ -15,6 +15,7 @@ public:
     void EndBusy() override { }
     bool CancelRequested() override { return false; }
     void ClearCancel() override { }
+    int ChooseItem(const QString &, const QStringList &) override { return -1; }
 };
 
 } // namespace tav::bench

@@ -26,6 +26,8 @@ public:
     void EndBusy() override;
     bool CancelRequested() override { return false; }
     void ClearCancel() override { }
+    // A table is named on the command line, never chosen on the way.
+    int ChooseItem(const QString &, const QStringList &) override { return -1; }
 
     // The last question that was refused for want of --yes, empty when there was none.
     const QString &UnansweredQuestion() const { return m_unansweredQuestion; }

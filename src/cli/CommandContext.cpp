@@ -42,6 +42,17 @@ QString CommandContext::Value(const QString &option) const
     return m_parser.value(option);
 }
 
+int CommandContext::SortModeOf(const QString &view)
+{
+    if (view.isEmpty() || view == u"entered")
+        return IndexData::AsEntered;
+    if (view == u"sorted")
+        return IndexData::Sorted;
+    if (view == u"page")
+        return IndexData::PageOrdered;
+    throw CliError(QStringLiteral("unknown view '%1': use entered, sorted or page").arg(view));
+}
+
 std::unique_ptr<IndexData> CommandContext::OpenIndex(const QString &path)
 {
     // Checked here because the record layer would otherwise report a missing file with the

@@ -40,6 +40,9 @@ public:
     // Throws CliError when a copy of the program has the index open.
     static void RefuseIfOpenElsewhere(const QString &path);
 
+    // The view named by a --view option: "entered" (also when empty), "sorted" or "page".
+    static int SortModeOf(const QString &view);
+
     // The style and sorting rules of the index opened last.
     IndexStyle &Style() { return m_style; }
     Sorting &SortingRules() { return m_sorting; }

@@ -32,17 +32,6 @@ QList<QCommandLineOption> AddOptions()
     return options;
 }
 
-int SortModeOf(const QString &view)
-{
-    if (view.isEmpty() || view == u"entered")
-        return IndexData::AsEntered;
-    if (view == u"sorted")
-        return IndexData::Sorted;
-    if (view == u"page")
-        return IndexData::PageOrdered;
-    throw CliError(QStringLiteral("unknown view '%1': use entered, sorted or page").arg(view));
-}
-
 } // namespace
 
 QList<CliCommand> RecordCommands::Commands()
@@ -83,7 +72,7 @@ void RecordCommands::Add(CommandContext &context)
 
 void RecordCommands::Records(CommandContext &context)
 {
-    const int sortMode = SortModeOf(context.Value(ViewOption));
+    const int sortMode = CommandContext::SortModeOf(context.Value(ViewOption));
     const bool withKeys = context.IsSet(KeysOption);
     const auto index = context.OpenIndex(context.Positional(0));
     index->SetSortMode(sortMode);

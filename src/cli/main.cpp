@@ -1,4 +1,5 @@
 #include "cli/CliApplication.h"
+#include "cli/ExchangeCommands.h"
 #include "cli/GenerateCommands.h"
 #include "cli/IndexFileCommands.h"
 #include "cli/ListTableCommands.h"
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
     const tav::CliApplication cli(tav::IndexFileCommands::Commands()
         + tav::RecordCommands::Commands() + tav::StyleCommands::Commands()
         + tav::ListTableCommands::Commands() + tav::GenerateCommands::Commands()
-        + tav::MaintenanceCommands::Commands());
+        + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

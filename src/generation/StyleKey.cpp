@@ -12,6 +12,8 @@ template <typename... Handlers> struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
+// Spelled out for clang before 17, which does not deduce an aggregate's arguments.
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 } // namespace
 

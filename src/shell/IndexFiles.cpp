@@ -21,6 +21,7 @@
 #include "storage/Interaction.h"
 #include "storage/SqlError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -117,7 +118,14 @@ bool IndexFiles::NewIndex(bool automatic, const QString &given)
             return false;
         }
     }
-    return OpenIndex(path, true);
+    if (!OpenIndex(path, true))
+        return false;
+    const QString defaultTemplate = QDir(settings.TemplatesFolder).filePath(u"default.tpl"_s);
+    if (m_importDefaultTemplate && QFileInfo::exists(defaultTemplate)) {
+        BusyScope busy(ui, u"Importing Default Configuration..."_s, 0);
+        m_importDefaultTemplate(defaultTemplate);
+    }
+    return true;
 }
 
 IndexFiles::Content IndexFiles::Probe(const QString &path)

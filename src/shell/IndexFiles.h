@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tav {
@@ -14,13 +15,24 @@ class IndexSession;
 class IndexFiles
 {
 public:
+    // Imports the template at a path into the open index. Templates belong to a layer beside
+    // this one, so the program hands the import in.
+    using TemplateImport = std::function<void(const QString &templatePath)>;
+
     explicit IndexFiles(IndexSession &session);
+
+    // What a new index does with the templates folder's "default.tpl".
+    void SetDefaultTemplateImport(TemplateImport import)
+    {
+        m_importDefaultTemplate = std::move(import);
+    }
 
     IndexSession &Session() { return m_session; }
 
     // Creates an index and opens it. Automatic (the command line's "/n"): "Untitled" and the
     // first free number in the indexes folder; otherwise the file given, or chosen in the
-    // dialog. False when cancelled or failed.
+    // dialog. The new index takes the default template when there is one. False when
+    // cancelled or failed.
     bool NewIndex(bool automatic, const QString &given = QString());
     // Opens the index at path (empty: the open dialog), converting a version-5 index and
     // offering to repair one that cannot be opened. Unless keepSort, an index whose keys
@@ -56,6 +68,7 @@ private:
     bool SaveGrouped(const QString &previous, const QString &target);
 
     IndexSession &m_session;
+    TemplateImport m_importDefaultTemplate;
 };
 
 } // namespace tav

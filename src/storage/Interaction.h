@@ -51,6 +51,9 @@ public:
     // implementation lets pending window events run, at most every 50 ms.
     virtual bool CancelRequested() = 0;
     virtual void ClearCancel() = 0;
+
+    // One item chosen from a list: its position, or -1 when the user cancelled.
+    virtual int ChooseItem(const QString &title, const QStringList &items) = 0;
 };
 
 // RAII for the busy indicator, so an early return or an exception never leaves it on.

@@ -300,6 +300,59 @@ run style "$styled" apply-preset HTML --variant 1
 expect_failure "apply-preset takes no variant"
 expect_unchanged "a refused preset leaves the index alone" "$styled" "$work/styled.orig"
 
+# --- import, export and templates
+exchanged="$work/exchanged.tvx"
+printf '"Main","Sub1","Page"\r\n"cats","diet","12"\r\n"dogs","","xi"\r\n' >"$work/in.txt"
+run import "$exchanged" "$work/in.txt" --header
+expect_output "import creates the index and reports its count" 'Imported 2 records\n'
+printf 'cats\tdiet\t12, 15\r\nbirds\tsee felines; dogs\r\n' >"$work/in.dat"
+run import "$exchanged" "$work/in.dat"
+expect_output "a CINDEX backup splits its locators" 'Imported 4 records\n'
+printf 'a;b;c;d;3;12\n' >"$work/volumes.txt"
+run import "$exchanged" "$work/volumes.txt" --delimiter ';' --no-quotes --map main=1,volume=5,page=6
+expect_output "import maps fields by number" 'Imported 1 records\n'
+run records "$exchanged"
+expect_output "imported records as entered" \
+    'Record\tMain\tSub1\tSub2\tSub3\tPage\n1\tcats\tdiet\t\t\t12\n2\tdogs\t\t\t\txi\n3\tcats\tdiet\t\t\t15\n4\tcats\tdiet\t\t\t12\n5\tbirds\t\t\t\tsee dogs\n6\tbirds\t\t\t\tsee felines\n7\ta\t\t\t\t3:12\n'
+cp "$exchanged" "$work/exchanged.orig"
+: >"$work/empty.txt"
+run import "$exchanged" "$work/empty.txt"
+expect_failure "an empty file is refused"
+run import "$exchanged" "$work/in.txt" --map main=1,chapter=2
+expect_failure "an unknown mapping target is refused"
+run import "$exchanged" "$work/in.doc"
+expect_failure "a missing source is refused"
+expect_unchanged "refused imports leave the index alone" "$exchanged" "$work/exchanged.orig"
+
+run export "$exchanged" "$work/out.mbk" --type macrex --view sorted
+expect_output "export reports its count" 'Exported 7 records\n'
+if [[ "$(head -1 "$work/out.mbk")" == $'a,3:12\r' ]]; then
+    pass "export follows the view"
+else
+    fail "export follows the view" "$(head -1 "$work/out.mbk")"
+fi
+run import "$work/again.tvx" "$work/out.mbk"
+run records "$work/again.tvx" --view sorted
+sorted_again=$(cut -f2- "$work/out")
+run records "$exchanged" --view sorted
+if [[ "$sorted_again" == "$(cut -f2- "$work/out")" ]]; then
+    pass "a MACREX export imports back record for record"
+else
+    fail "a MACREX export imports back record for record" "$sorted_again"
+fi
+run export "$exchanged" "$work/out.txt" --type csv
+expect_failure "export refuses an unknown type"
+
+run translations "$exchanged" add Dr. Doctor
+run template export "$exchanged" "$work/style.tpl"
+expect_output "template export" "Exported the index style and lists to $work/style.tpl\n"
+run template import "$work/again.tvx" "$work/style.tpl" --yes
+run translations "$work/again.tvx" list
+expect_output "template import brings the translations" 'Text\tTranslation\nDr.\tDoctor\n'
+run template import "$work/again.tvx" "$work/in.txt"
+expect_failure "template import refuses a file that is no database"
+run template copy "$exchanged" "$work/style.tpl"
+expect_failure "template refuses an unknown action"
 # --- generating the finished index
 generated="$work/book.tvx"
 run new "$generated"
@@ -429,6 +482,19 @@ if ! grep -q $'OpenIndexes=[^\r]' "$XDG_DATA_HOME/TAV Index/TAV Index Pro.ini"; 
 else
     fail "no index is left listed as open" "$(cat "$XDG_DATA_HOME/TAV Index/TAV Index Pro.ini")"
 fi
+
+# --- a new index takes the default template of the templates folder
+templated="$work/templated.tvx"
+run new "$templated"
+run style "$templated" set Locators "Page Reference Leader" ": "
+mkdir -p "$HOME/Documents/TAV Index/Templates"
+run template export "$templated" "$HOME/Documents/TAV Index/Templates/default.tpl"
+expect_success "export of the default template"
+run new "$work/fresh.tvx"
+expect_success "new with a default template"
+run style "$work/fresh.tvx" get Locators "Page Reference Leader"
+expect_output "a new index takes the default template's style" ': \n'
+rm "$HOME/Documents/TAV Index/Templates/default.tpl"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -79,6 +79,23 @@ TEST_F(IndexFilesTest, NewUntitledIndexTakesTheFirstFreeNumber)
             QStringLiteral("opened"), QStringLiteral("commit"), QStringLiteral("closed") }));
 }
 
+TEST_F(IndexFilesTest, NewIndexTakesTheDefaultTemplateWhenThereIsOne)
+{
+    QStringList imported;
+    files.SetDefaultTemplateImport([&](const QString &path) { imported.append(path); });
+    ASSERT_TRUE(files.NewIndex(true));
+    EXPECT_TRUE(imported.isEmpty()) << "no default template yet";
+
+    ASSERT_TRUE(QDir().mkpath(settings.TemplatesFolder));
+    const QString defaultTemplate
+        = QDir(settings.TemplatesFolder).filePath(QStringLiteral("default.tpl"));
+    MakeIndex(QStringLiteral("template.tvx"), {});
+    ASSERT_TRUE(QFile::copy(PathOf(QStringLiteral("template.tvx")), defaultTemplate));
+    ASSERT_TRUE(files.NewIndex(true));
+    EXPECT_EQ(imported, QStringList { defaultTemplate });
+    EXPECT_TRUE(session.IsOpen());
+}
+
 TEST_F(IndexFilesTest, NewIndexAsksAgainForAnIndexExtensionAndStopsWhenCancelled)
 {
     ui.scriptedFiles = { PathOf(QStringLiteral("book.txt")), PathOf(QStringLiteral("book.tvx")) };

@@ -46,4 +46,14 @@ bool RecordingInteraction::CancelRequested()
     return cancelAfterProgressCalls >= 0 && progressCalls >= cancelAfterProgressCalls;
 }
 
+int RecordingInteraction::ChooseItem(const QString & /*title*/, const QStringList &items)
+{
+    itemChoices.append(items);
+    if (scriptedItems.empty())
+        return -1;
+    const int item = scriptedItems.front();
+    scriptedItems.pop_front();
+    return item;
+}
+
 } // namespace tav::test

@@ -28,6 +28,7 @@ public:
     void EndBusy() override;
     bool CancelRequested() override;
     void ClearCancel() override { cancelAfterProgressCalls = -1; }
+    int ChooseItem(const QString &title, const QStringList &items) override;
 
     std::deque<Answer> scriptedAnswers;
     QList<ShownMessage> messages;
@@ -41,6 +42,9 @@ public:
     bool busy = false;
     // When >= 0, CancelRequested turns true once this many Progress calls have been made.
     int cancelAfterProgressCalls = -1;
+    // Positions the list choices return in turn (none left cancels); the lists offered.
+    std::deque<int> scriptedItems;
+    QList<QStringList> itemChoices;
 };
 
 } // namespace tav::test

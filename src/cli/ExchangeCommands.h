@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cli/CliCommand.h"
+
+#include <QList>
+
+namespace tav {
+
+// Commands that move entries and index styles between files: import from and export to
+// other programs' files, and index templates.
+class ExchangeCommands
+{
+public:
+    static QList<CliCommand> Commands();
+
+private:
+    static void Import(CommandContext &context);
+    static void Export(CommandContext &context);
+    static void Template(CommandContext &context);
+};
+
+} // namespace tav
