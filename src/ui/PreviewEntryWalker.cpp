@@ -119,7 +119,7 @@ bool PreviewEntryWalker::SkipBlankBackward()
     return !m_records.BeginningOfFile();
 }
 
-std::optional<PreviewEntry> PreviewEntryWalker::FirstHeadingEntry()
+PreviewEntry PreviewEntryWalker::FirstHeadingEntry() const
 {
     return Entry(ReadHeadings().FirstNonEmpty(0));
 }

@@ -82,7 +82,7 @@ private:
     // Moves to the nearest record with a heading, forwards or backwards; false at the end.
     bool SkipBlankForward();
     bool SkipBlankBackward();
-    std::optional<PreviewEntry> FirstHeadingEntry();
+    PreviewEntry FirstHeadingEntry() const;
     // From a record of a run of records with these headings (blank records aside) to the
     // run's first record.
     void MoveToStartOfRun(const Headings &run);
