@@ -3,6 +3,7 @@
 #include "text/TextSurface.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
@@ -403,16 +404,29 @@ private:
 
     // Index of the last space such that the part before it fits, or -1. An empty part counts
     // only past the line start, where it moves the rest of the segment to the next line.
+    // A longer part is never narrower, so the space is found by halving: a paragraph of a
+    // heading with hundreds of locators is one segment with hundreds of spaces, and trying
+    // them all from the end would measure it over and over for every line.
     qsizetype LastSpaceThatFits(const QString &segment, bool pastLineStart) const
     {
-        for (qsizetype k = segment.lastIndexOf(u' '); k >= 0;
-             k = k > 0 ? segment.lastIndexOf(u' ', k - 1) : -1) {
-            if (k == 0 && !pastLineStart)
-                return -1;
-            if (Fits(segment.left(k)))
-                return k;
+        QVarLengthArray<qsizetype, 64> spaces;
+        for (qsizetype k = segment.indexOf(u' '); k >= 0; k = segment.indexOf(u' ', k + 1)) {
+            if (k > 0 || pastLineStart)
+                spaces.append(k);
         }
-        return -1;
+        qsizetype found = -1;
+        qsizetype low = 0;
+        qsizetype high = spaces.size() - 1;
+        while (low <= high) {
+            const qsizetype middle = low + (high - low) / 2;
+            if (Fits(segment.left(spaces[middle]))) {
+                found = spaces[middle];
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
+        }
+        return found;
     }
 
     // At least one character, so a line narrower than a character still makes progress.

@@ -13,12 +13,6 @@ namespace tav {
 
 namespace {
 
-// Text surfaces keep red in the low byte and blue in the high byte.
-quint32 SurfaceColor(const QColor &color)
-{
-    return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
-}
-
 // A cell's text starts this far right of the column's left edge.
 constexpr int TextIndent = 4;
 
@@ -101,8 +95,8 @@ void GridPainter::DrawCell(const GridRowPicture &row, int col, int viewWidth)
         // Highlighted cells are in the highlight colours whatever the record's flags.
         renderer.SetMarked(!highlighted && row.Marked);
         renderer.SetDeleted(!highlighted && row.Deleted);
-        const quint32 textColor
-            = SurfaceColor(highlighted ? m_colors.HighlightText : m_colors.WindowText);
+        const quint32 textColor = PainterTextSurface::SurfaceColor(
+            highlighted ? m_colors.HighlightText : m_colors.WindowText);
         renderer.SetForeColor(textColor);
         surface.SetForeColor(textColor);
         const QString text = col < row.Texts.size() ? row.Texts[col] : QString();

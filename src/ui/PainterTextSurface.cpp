@@ -15,6 +15,11 @@ QColor ColorOf(quint32 color)
 
 } // namespace
 
+quint32 PainterTextSurface::SurfaceColor(const QColor &color)
+{
+    return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
+}
+
 PainterTextSurface::PainterTextSurface(QPainter &painter)
     : m_painter(painter)
     , m_font(painter.font())

@@ -2,6 +2,7 @@
 
 #include "text/TextSurface.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -20,6 +21,9 @@ public:
     ~PainterTextSurface() override;
     PainterTextSurface(const PainterTextSurface &) = delete;
     PainterTextSurface &operator=(const PainterTextSurface &) = delete;
+
+    // A colour as surfaces hold it: red in the low byte, blue in the high byte.
+    static quint32 SurfaceColor(const QColor &color);
 
     QString FontName() const override { return m_font.family(); }
     void SetFontName(const QString &name) override;

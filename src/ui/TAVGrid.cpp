@@ -1,8 +1,7 @@
 #include "ui/TAVGrid.h"
 
-#include "storage/AppError.h"
 #include "storage/Interaction.h"
-#include "storage/SqlError.h"
+#include "ui/CaughtError.h"
 #include "ui/GridOwner.h"
 
 #include <QApplication>
@@ -30,17 +29,8 @@ const QString HideEditFailed
 // "Error " + number + ": " + description of an owner's failure.
 QString ErrorLine(const std::exception_ptr &error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError &appError) {
-        return QStringLiteral("Error %1: %2").arg(appError.Number()).arg(appError.Description());
-    } catch (const SqlError &sqlError) {
-        return QStringLiteral("Error %1: %2")
-            .arg(sqlError.Code())
-            .arg(QString::fromUtf8(sqlError.what()));
-    } catch (const std::exception &other) {
-        return QStringLiteral("Error 0: ") + QString::fromUtf8(other.what());
-    }
+    const CaughtError caught = CaughtError::From(error);
+    return QStringLiteral("Error %1: %2").arg(caught.Number).arg(caught.Description);
 }
 
 // The hourglass while records are walked; an owner's failure must not leave it on.

@@ -271,6 +271,11 @@ TEST_F(TextSubsDrawing, ParagraphWrapsWithIndentsAndReturnsWhatDidNotFit)
     EXPECT_EQ(subs.WriteParagraph(QStringLiteral("abcdefgh ij"), 0, 0, 10, 4, 1, 0), QString());
     ExpectRuns(surface, { { "abc", 1, 0 }, { "defg", 0, 1 }, { "h ij", 0, 2 } });
 
+    // Many spaces: each line ends at the last one before which the text still fits.
+    surface.runs.clear();
+    subs.WriteParagraph(QStringLiteral("a bb c dd e f gg h"), 0, 0, 10, 5, 0, 0);
+    ExpectRuns(surface, { { "a bb", 0, 0 }, { "c dd", 0, 1 }, { "e f", 0, 2 }, { "gg h", 0, 3 } });
+
     // A segment that does not fit after earlier text moves to the next line whole.
     surface.runs.clear();
     subs.WriteParagraph(QStringLiteral("ab/b1cdef/b0"), 0, 0, 10, 4, 0, 0);
