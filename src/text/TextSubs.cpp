@@ -6,7 +6,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <optional>
 
 namespace tav {
 
@@ -518,10 +517,10 @@ private:
         if (state == u'0') {
             m_device.SetFontName(m_style.DefaultFont());
             m_device.SetFontSize(m_style.DefaultFontSize());
-            if (m_attributesBeforeFont) {
-                m_device.SetFontBold(m_attributesBeforeFont->bold);
-                m_device.SetFontItalic(m_attributesBeforeFont->italic);
-                m_device.SetFontUnderline(m_attributesBeforeFont->underline);
+            if (m_alternateFontUsed) {
+                m_device.SetFontBold(m_attributesBeforeFont.bold);
+                m_device.SetFontItalic(m_attributesBeforeFont.italic);
+                m_device.SetFontUnderline(m_attributesBeforeFont.underline);
             }
             return;
         }
@@ -530,6 +529,7 @@ private:
             return;
         m_attributesBeforeFont
             = Attributes { m_device.FontBold(), m_device.FontItalic(), m_device.FontUnderline() };
+        m_alternateFontUsed = true;
         m_device.SetFontName(font);
     }
 
@@ -552,9 +552,9 @@ private:
 
     struct Attributes
     {
-        bool bold;
-        bool italic;
-        bool underline;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
     };
 
     const TextSubs &m_style;
@@ -564,7 +564,10 @@ private:
     int m_lines = 0;
     bool m_smallCaps = false;
     bool m_hiddenSuppressed = false;
-    std::optional<Attributes> m_attributesBeforeFont;
+    // A plain flag beside the attributes rather than an optional: GCC 12 misreads the
+    // optional as maybe uninitialized in optimised builds.
+    Attributes m_attributesBeforeFont;
+    bool m_alternateFontUsed = false;
 };
 
 } // namespace
