@@ -283,9 +283,11 @@ SqlCriteria IndexData::FilterSQL() const
         return SqlCriteria { text,
             { from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate) } };
     };
+    // Initials are compared without regard to case, as they were typed in either.
     const auto initials = [](const QString &field, int selector, const QString &value) {
         return SqlCriteria { u' ' + Bracket(field)
-                + (selector == MustMatch ? QStringLiteral(" = ?") : QStringLiteral(" <> ?")),
+                + (selector == MustMatch ? QStringLiteral(" = ? COLLATE NOCASE")
+                                         : QStringLiteral(" <> ? COLLATE NOCASE")),
             { value } };
     };
     const auto active
@@ -363,6 +365,18 @@ void IndexData::OpenDynaset(DynasetKind kind, qint32 highestRecord)
     Source source { m_tableName, ViewCriteria(kind, highestRecord),
         OrderFor(kind == Generation ? Sorted : m_sortMode) };
     LoadCursor(source);
+}
+
+bool IndexData::ViewHasRecords() const
+{
+    if (!m_db)
+        return false;
+    const SqlCriteria where = ViewCriteria(View, 0);
+    Statement any = m_db->Prepare(QStringLiteral("SELECT 1 FROM ") + Bracket(m_tableName)
+        + (where.IsEmpty() ? QString() : QStringLiteral(" WHERE ") + where.text)
+        + QStringLiteral(" LIMIT 1"));
+    any.BindAll(where.values);
+    return any.Step();
 }
 
 void IndexData::OpenTableCursor()
