@@ -110,7 +110,6 @@ std::optional<QList<qint32>> SelectionGroups::RecordsWhere(
 {
     IndexData &view = m_session.ViewIndex();
     Interaction &ui = m_session.Ui();
-    ui.ClearCancel();
     const QString bookmark = view.Bookmark();
     BusyScope busy(ui, u"Grouping..."_s, view.RecordCount());
     QList<qint32> found;

@@ -54,7 +54,7 @@ public:
 
 private:
     // The records of the view whose Page passes the test, read with the busy indicator;
-    // nothing when the walk was cancelled.
+    // nothing when the walk was cancelled (the dialog clears the cancel flag as it starts).
     std::optional<QList<qint32>> RecordsWhere(const std::function<bool(const QString &)> &test);
     bool ShowMarked(const QList<qint32> &records);
 
