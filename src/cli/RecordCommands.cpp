@@ -2,7 +2,7 @@
 
 #include "cli/CliError.h"
 #include "cli/CommandContext.h"
-#include "cli/TabularWriter.h"
+#include "cli/RecordTable.h"
 #include "storage/IndexData.h"
 
 #include <QTextStream>
@@ -32,7 +32,9 @@ QList<QCommandLineOption> AddOptions()
     return options;
 }
 
-int SortModeOf(const QString &view)
+} // namespace
+
+int RecordCommands::SortModeOf(const QString &view)
 {
     if (view.isEmpty() || view == u"entered")
         return IndexData::AsEntered;
@@ -42,8 +44,6 @@ int SortModeOf(const QString &view)
         return IndexData::PageOrdered;
     throw CliError(QStringLiteral("unknown view '%1': use entered, sorted or page").arg(view));
 }
-
-} // namespace
 
 QList<CliCommand> RecordCommands::Commands()
 {
@@ -89,19 +89,7 @@ void RecordCommands::Records(CommandContext &context)
     index->SetSortMode(sortMode);
     index->OpenDynaset(IndexData::View);
 
-    TabularWriter table(context.Out());
-    QStringList header = { QStringLiteral("Record"), QStringLiteral("Main"), QStringLiteral("Sub1"),
-        QStringLiteral("Sub2"), QStringLiteral("Sub3"), QStringLiteral("Page") };
-    if (withKeys)
-        header << QStringLiteral("Sort Key") << QStringLiteral("Page Key");
-    table.WriteRow(header);
-    for (index->MoveFirst(); !index->EndOfFile(); index->MoveNext()) {
-        QStringList row = { QString::number(index->Record()), index->Main(), index->Sub1(),
-            index->Sub2(), index->Sub3(), index->Page() };
-        if (withKeys)
-            row << index->SortKey() << index->PageKey();
-        table.WriteRow(row);
-    }
+    RecordTable::Write(*index, context.Out(), withKeys);
 }
 
 } // namespace tav
