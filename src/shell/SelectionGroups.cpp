@@ -110,22 +110,18 @@ std::optional<QList<qint32>> SelectionGroups::RecordsWhere(
 {
     IndexData &view = m_session.ViewIndex();
     Interaction &ui = m_session.Ui();
-    const QString bookmark = view.Bookmark();
     BusyScope busy(ui, u"Grouping..."_s, view.RecordCount());
     QList<qint32> found;
     qint64 done = 0;
-    bool cancelled = false;
-    for (view.MoveFirst(); !view.EndOfFile(); view.MoveNext()) {
-        if (ui.CancelRequested()) {
-            cancelled = true;
-            break;
-        }
-        if (view.Record() != 0 && test(view.Page()))
-            found.append(view.Record());
+    const bool finished = view.VisitPages([&](qint32 record, const QString &page) {
+        if (ui.CancelRequested())
+            return false;
+        if (test(page))
+            found.append(record);
         busy.Progress(++done);
-    }
-    view.SetBookmark(bookmark);
-    if (cancelled)
+        return true;
+    });
+    if (!finished)
         return std::nullopt;
     return found;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -135,6 +136,10 @@ public:
     int RecordCount() const { return m_cursor.Count(); }
     // Whether the cursor holds this record, as it was when the cursor was opened.
     bool Contains(qint32 record) const { return m_cursor.Contains(record); }
+    // Calls visit with the number and Page of every record the cursor holds, in record
+    // order: one pass through the table, where a walk through the cursor in a key order
+    // reads the rows in random order. Stops, returning false, when visit returns false.
+    bool VisitPages(const std::function<bool(qint32 record, const QString &page)> &visit) const;
     // Removes the current row from the table.
     void Delete();
 
