@@ -1,13 +1,14 @@
 // Figures for the record layer at realistic sizes: bulk adding, opening the sorted and
 // page-ordered views, the query plans behind them, reading in order, random positioning,
-// finding by sort key, and memory. Every run makes the same records (fixed seed) in a
-// scratch folder that is removed afterwards.
+// finding by sort key, and memory; then the view commands on the same index. Every run makes the
+// same records (fixed seed) in a scratch folder that is removed afterwards.
 
 #include "bench/support/BenchReport.h"
 #include "bench/support/IndexGenerator.h"
 #include "bench/support/ProcessMemory.h"
 #include "bench/support/QuietInteraction.h"
 #include "bench/support/RecordFiller.h"
+#include "bench/support/ViewBench.h"
 #include "storage/Database.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
@@ -180,6 +181,8 @@ void BenchmarkSize(int count)
 
     BenchReport::Figure(QStringLiteral("peak resident memory so far (VmHWM)"),
         BenchReport::MiB(ProcessMemory::PeakResidentKiB()));
+
+    tav::bench::ViewBench::Run(path, folder.path());
 }
 
 // Sort and page keys of generated records, with no option and with every option on.

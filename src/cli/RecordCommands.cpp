@@ -2,7 +2,7 @@
 
 #include "cli/CliError.h"
 #include "cli/CommandContext.h"
-#include "cli/TabularWriter.h"
+#include "cli/RecordTable.h"
 #include "storage/IndexData.h"
 
 #include <QTextStream>
@@ -78,19 +78,7 @@ void RecordCommands::Records(CommandContext &context)
     index->SetSortMode(sortMode);
     index->OpenDynaset(IndexData::View);
 
-    TabularWriter table(context.Out());
-    QStringList header = { QStringLiteral("Record"), QStringLiteral("Main"), QStringLiteral("Sub1"),
-        QStringLiteral("Sub2"), QStringLiteral("Sub3"), QStringLiteral("Page") };
-    if (withKeys)
-        header << QStringLiteral("Sort Key") << QStringLiteral("Page Key");
-    table.WriteRow(header);
-    for (index->MoveFirst(); !index->EndOfFile(); index->MoveNext()) {
-        QStringList row = { QString::number(index->Record()), index->Main(), index->Sub1(),
-            index->Sub2(), index->Sub3(), index->Page() };
-        if (withKeys)
-            row << index->SortKey() << index->PageKey();
-        table.WriteRow(row);
-    }
+    RecordTable::Write(*index, context.Out(), withKeys);
 }
 
 } // namespace tav

@@ -11,6 +11,8 @@ class RecordCommands
 {
 public:
     static QList<CliCommand> Commands();
+    // The order a view name ("entered", "sorted", "page"; empty is "entered") stands for;
+    // throws CliError for any other name.
 
 private:
     static void Add(CommandContext &context);

@@ -10,6 +10,7 @@
 #include "generation/StyleList.h"
 #include "generation/StyleVariants.h"
 #include "generation/UserStyles.h"
+#include "shell/ResortDialog.h"
 #include "storage/Configuration.h"
 #include "storage/IndexData.h"
 
@@ -250,14 +251,8 @@ void StyleCommands::Resort(CommandContext &context)
         const int method = context.Value(MethodOption).toInt(&ok);
         if (!ok || method < SortSettings::Ascii || method > SortSettings::WordByWordCms)
             throw CliError(QStringLiteral("the sort method is a number from 0 to 4"));
-        // Choosing a method also stores its four character lists, as the Resort dialog does.
         IndexStyle &style = context.Style();
-        const SortCharacterLists lists = SortSettings::SetSortAttrs(method);
-        style.SortMethod = method;
-        style.IgnoredChars = lists.ignored;
-        style.SpaceChars = lists.spaceChars;
-        style.Symbols = lists.symbols;
-        style.FullStopChars = lists.breaks.isEmpty() ? QStringList() : lists.breaks.split(u'_');
+        ResortDialog::ChooseMethod(style, method);
         IndexConfiguration(Configuration::Shared()).Save(index->DatabaseObject(), style);
         IndexStyleLoader::Apply(index->DatabaseObject(), style, context.SortingRules());
     }

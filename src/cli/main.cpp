@@ -6,6 +6,7 @@
 #include "cli/MaintenanceCommands.h"
 #include "cli/RecordCommands.h"
 #include "cli/StyleCommands.h"
+#include "cli/ViewCommands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -19,7 +20,8 @@ int main(int argc, char *argv[])
     const tav::CliApplication cli(tav::IndexFileCommands::Commands()
         + tav::RecordCommands::Commands() + tav::StyleCommands::Commands()
         + tav::ListTableCommands::Commands() + tav::GenerateCommands::Commands()
-        + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands());
+        + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands()
+        + tav::ViewCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

@@ -1,9 +1,11 @@
 #include "shell/IndexSession.h"
 
 #include "generation/IndexStyleLoader.h"
+#include "shell/HeadlessViewWindow.h"
 #include "shell/IndexWindow.h"
 #include "shell/ProgramSettings.h"
 #include "shell/UserMessages.h"
+#include "shell/ViewModes.h"
 #include "storage/AcronymData.h"
 #include "storage/AppError.h"
 #include "storage/IndexData.h"
@@ -68,13 +70,9 @@ bool IndexSession::CompleteOpen()
             u"Translation Table Initialization Error."_s, m_ui))
         return false;
     m_elapsed = ElapsedTime();
-    // The view order the index was left in; the filter is put back by the view commands.
-    if (m_style.SortMode == IndexData::Sorted || m_style.SortMode == IndexData::PageOrdered) {
-        m_view->SetSortMode(m_style.SortMode);
-        m_view->OpenDynaset(IndexData::View);
-        m_view->MoveFirst();
-    }
-    ReopenSorted();
+    // The filter and view order the index was left in, before the window shows any row.
+    HeadlessViewWindow noWindowYet;
+    ViewModes(*this, noWindowYet).RestoreStoredView();
     m_openedBefore = true;
     return true;
 }

@@ -57,8 +57,8 @@ public:
     // Opens the records of path in the view cursor (an empty records table gets one blank
     // record) and loads the style; raises AppError when the file cannot be opened.
     void OpenRecords(const QString &path);
-    // Opens the list tables and the sorted cursor and applies the stored view order; false
-    // with the notice shown when a list table cannot be opened.
+    // Opens the list tables and the sorted cursor and applies the stored filter and view
+    // order; false with the notice shown when a list table cannot be opened.
     bool CompleteOpen();
     // Opens the sorted cursor again on the view's group and filter.
     void ReopenSorted();

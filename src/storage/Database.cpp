@@ -1,5 +1,6 @@
 #include "storage/Database.h"
 
+#include "storage/HeadingMatch.h"
 #include "storage/KeyCollation.h"
 #include "storage/SqlError.h"
 
@@ -132,6 +133,7 @@ std::shared_ptr<Database> Database::Open(const QString &path, int flags)
 void Database::Configure(int flags)
 {
     KeyCollation::Register(m_db);
+    HeadingMatch::Register(m_db);
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 2000);
     if (flags & Exclusive)

@@ -283,9 +283,11 @@ SqlCriteria IndexData::FilterSQL() const
         return SqlCriteria { text,
             { from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate) } };
     };
+    // Initials are compared without regard to case, as they were typed in either.
     const auto initials = [](const QString &field, int selector, const QString &value) {
         return SqlCriteria { u' ' + Bracket(field)
-                + (selector == MustMatch ? QStringLiteral(" = ?") : QStringLiteral(" <> ?")),
+                + (selector == MustMatch ? QStringLiteral(" = ? COLLATE NOCASE")
+                                         : QStringLiteral(" <> ? COLLATE NOCASE")),
             { value } };
     };
     const auto active
@@ -365,6 +367,18 @@ void IndexData::OpenDynaset(DynasetKind kind, qint32 highestRecord)
     LoadCursor(source);
 }
 
+bool IndexData::ViewHasRecords() const
+{
+    if (!m_db)
+        return false;
+    const SqlCriteria where = ViewCriteria(View, 0);
+    Statement any = m_db->Prepare(QStringLiteral("SELECT 1 FROM ") + Bracket(m_tableName)
+        + (where.IsEmpty() ? QString() : QStringLiteral(" WHERE ") + where.text)
+        + QStringLiteral(" LIMIT 1"));
+    any.BindAll(where.values);
+    return any.Step();
+}
+
 void IndexData::OpenTableCursor()
 {
     LoadCursor(Source { m_tableName, {}, OrderFor(AsEntered) });
@@ -381,9 +395,31 @@ void IndexData::LoadCursor(const Source &source)
         sql += QStringLiteral(" WHERE ") + source.where.text;
     sql += QStringLiteral(" ORDER BY ") + source.orderBy;
     m_recordSource = sql;
-    Statement keys = m_db->Prepare(QStringLiteral("SELECT [Record]") + sql.mid(8));
-    keys.BindAll(source.where.values);
-    m_cursor.Load(keys);
+    if (source.where.IsEmpty() || source.orderBy == OrderFor(AsEntered)) {
+        Statement keys = m_db->Prepare(QStringLiteral("SELECT [Record]") + sql.mid(8));
+        keys.BindAll(source.where.values);
+        m_cursor.Load(keys);
+    } else {
+        // A group or filter in key order: the records that meet the criteria are found in one
+        // pass through the table, then taken in the order of the key index, which is read
+        // without its rows. Walking the index and reading the row of every entry to test
+        // the criteria would visit the table in random order, many times slower.
+        std::vector<bool> members;
+        Statement matching = m_db->Prepare(QStringLiteral("SELECT [Record] FROM ")
+            + Bracket(source.table) + QStringLiteral(" WHERE ") + source.where.text);
+        matching.BindAll(source.where.values);
+        while (matching.Step()) {
+            const qint64 record = matching.Int64(0);
+            if (record < 0)
+                continue;
+            if (static_cast<size_t>(record) >= members.size())
+                members.resize(static_cast<size_t>(record) + 1);
+            members[static_cast<size_t>(record)] = true;
+        }
+        Statement ordered = m_db->Prepare(QStringLiteral("SELECT [Record] FROM ")
+            + Bracket(source.table) + QStringLiteral(" ORDER BY ") + source.orderBy);
+        m_cursor.Load(ordered, members);
+    }
     InvalidateRow();
 }
 
@@ -442,6 +478,21 @@ void IndexData::Delete()
     } catch (const SqlError &) {
         // A failed delete leaves the row in place, as the cursor shows it.
     }
+}
+
+bool IndexData::VisitPages(
+    const std::function<bool(qint32 record, const QString &page)> &visit) const
+{
+    if (!m_db)
+        return true;
+    Statement rows
+        = m_db->Prepare(QStringLiteral("SELECT [Record],[Page] FROM ") + Bracket(m_source.table));
+    while (rows.Step()) {
+        const qint32 record = static_cast<qint32>(rows.Int64(0));
+        if (m_cursor.Contains(record) && !visit(record, rows.Text(1)))
+            return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- reading

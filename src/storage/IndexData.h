@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -83,6 +84,9 @@ public:
     bool Grouped() const { return !m_group.IsEmpty(); }
     void OpenDynaset(DynasetKind kind = View, qint32 highestRecord = 0);
     qint32 MaxRec() const { return m_maxRec; }
+    // Whether the view query, with the group and filter as they are set now, finds any
+    // record; the cursor is not touched.
+    bool ViewHasRecords() const;
 
     // Filter.
     bool Filtered() const { return m_filtered; }
@@ -121,12 +125,21 @@ public:
     int AbsolutePosition() const { return m_cursor.AbsolutePosition(); }
     void SetAbsolutePosition(int position);
     QString Bookmark() const;
+    // The record number under the cursor without reading its row (which another command
+    // may have deleted); 0 when there is none.
+    qint32 CursorRecord() const { return m_cursor.Current(); }
     void SetBookmark(const QString &bookmark);
     QString LastModified() const
     {
         return m_lastModified ? QString::number(m_lastModified) : QString();
     }
     int RecordCount() const { return m_cursor.Count(); }
+    // Whether the cursor holds this record, as it was when the cursor was opened.
+    bool Contains(qint32 record) const { return m_cursor.Contains(record); }
+    // Calls visit with the number and Page of every record the cursor holds, in record
+    // order: one pass through the table, where a walk through the cursor in a key order
+    // reads the rows in random order. Stops, returning false, when visit returns false.
+    bool VisitPages(const std::function<bool(qint32 record, const QString &page)> &visit) const;
     // Removes the current row from the table.
     void Delete();
 

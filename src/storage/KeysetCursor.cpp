@@ -21,6 +21,18 @@ void KeysetCursor::Load(Statement &query)
     m_ids.shrink_to_fit();
 }
 
+void KeysetCursor::Load(Statement &query, const std::vector<bool> &members)
+{
+    Clear();
+    while (query.Step()) {
+        const qint64 id = query.Int64(0);
+        if (id >= 0 && static_cast<size_t>(id) < members.size() && members[size_t(id)])
+            m_ids.push_back(static_cast<Id>(id));
+    }
+    query.Reset();
+    m_ids.shrink_to_fit();
+}
+
 void KeysetCursor::Clear()
 {
     m_ids.clear();

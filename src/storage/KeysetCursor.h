@@ -18,6 +18,8 @@ public:
 
     // Replaces the keyset with column 0 of every row of query and moves to the first.
     void Load(Statement &query);
+    // The same, keeping only the record numbers marked in members (indexed by number).
+    void Load(Statement &query, const std::vector<bool> &members);
     void Clear();
 
     int Count() const { return static_cast<int>(m_ids.size()); }

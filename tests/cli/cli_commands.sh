@@ -495,6 +495,73 @@ expect_success "new with a default template"
 run style "$work/fresh.tvx" get Locators "Page Reference Leader"
 expect_output "a new index takes the default template's style" ': \n'
 rm "$HOME/Documents/TAV Index/Templates/default.tpl"
+# --- views: order, groups and the filter, kept with the index as the program keeps them
+views="$work/views.tvx"
+run new "$views"
+add_view_record() { "$cli" add "$views" "$@" >/dev/null; }
+add_view_record --main "O'Brien" --sub1 "100% wool" --page 12          # 1
+add_view_record --main "smith" --sub1 "a_b" --page "see Jones"          # 2
+add_view_record --main "Smith" --sub1 'C:\files' --page 2:14            # 3
+add_view_record --main "Élan" --sub1 "[x] * marks" --page 3~12          # 4
+add_view_record --main "Brown" --sub1 "ab" --page 12-15 --initials ABC  # 5
+# expect_view NAME EXPECTED-RECORD-NUMBERS ARGS...: the view lists exactly those records, in order.
+expect_view() {
+    local name=$1 expected=$2 got
+    shift 2
+    run view "$views" "$@"
+    got=$(tail -n +2 "$work/out" | cut -f1 | tr '\n' ' ')
+    if [[ $status -eq 0 && ! -s "$work/err" && "$got" == "$expected " ]]; then
+        pass "$name"
+    else
+        fail "$name" "status $status, records: $got, stderr: $(cat "$work/err")"
+    fi
+}
+expect_view "view lists the index as entered" "1 2 3 4 5"
+expect_view "a quote is found as it is" "1" --group-text "'"
+expect_view "a percent sign is no wildcard" "1" --group-text "%"
+expect_view "an underscore is no wildcard" "2" --group-text "_"
+expect_view "a backslash is found as it is" "3" --group-text '\'
+expect_view "brackets and a star are found as they are" "4" --group-text "[x] *"
+expect_view "a level prefix and any case" "4" --group-text "éLAN" --level main
+expect_view "the s: prefix searches Sub1 only" "1" --group-text "s:WOOL"
+run view "$views" --group-text "s:smith"
+expect_failure "a Main heading is no Sub1"
+expect_view "Main heading, letter case ignored" "2 3" --group-main SMITH
+expect_view "marked records" "2 5" --group-records 5,2
+expect_view "a page range" "1 4 5" --group-locator 12
+expect_view "a page range in a chapter" "4" --group-locator 10 --to 13 --chapter 3
+expect_view "a volume and every cross-reference" "2 3" --group-volume 2
+expect_view "sorted" "5 4 1 2 3" --mode sorted
+expect_view "the order is kept with the index" "5 4 1 2 3"
+expect_view "a filter hides the records of a creator" "4 1 2 3" --filter shown --creator abc
+expect_view "the filter is kept with the index" "4 1 2 3"
+expect_view "a group within the filter" "4 1" --group-locator 12
+expect_view "a cleared filter" "1 2 3 4 5" --filter clear --mode entered
+run view "$views" --group-text nothing-like-it
+expect_failure "an empty group is refused"
+grep -q "The requested group contains no records and will not be displayed." "$work/err" &&
+    pass "the empty group says so" || fail "the empty group says so" "$(cat "$work/err")"
+run view "$views" --group-locator 99
+expect_failure "a range no locator lies in"
+run view "$views" --group-volume ""
+expect_failure "a volume group needs a volume or chapter"
+run view "$views" --filter hidden
+expect_failure "a filter that shows nothing is refused"
+grep -q 'change the status of unfiltered records to "Shown"' "$work/err" &&
+    pass "the refused filter says why" || fail "the refused filter says why" "$(cat "$work/err")"
+run view "$views" --filter shown --created --created-from 1/1/2024
+expect_failure "a date filter needs both dates"
+run view "$views" --filter shown --created --created-from 1/1/2024 --created-to 2024-13-01
+expect_failure "a date that does not parse"
+grep -q "invalid date for 'Date Created To'" "$work/err" &&
+    pass "the bad date is named" || fail "the bad date is named" "$(cat "$work/err")"
+run view "$views" --filter hidden --marked
+expect_failure "a filter that empties the view is reset"
+expect_view "the reset filter shows every record" "1 2 3 4 5"
+run view "$views" --group-text a --group-main b
+expect_failure "one group at a time"
+run view "$views" --mode grouped
+expect_failure "an unknown order"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -313,7 +313,8 @@ TEST_F(IndexDataTest, FilterTextFollowsSelectorsAndJoiner)
     records.FilterOwnerInitials = QStringLiteral("O'B");
     records.SetFilterRemaining(2);
     filter = records.FilterSQL();
-    EXPECT_EQ(filter.text, QStringLiteral(" [Marked] = ? OR ( [Deleted] = ?) OR ( [Owner] <> ?)"));
+    EXPECT_EQ(filter.text,
+        QStringLiteral(" [Marked] = ? OR ( [Deleted] = ?) OR ( [Owner] <> ? COLLATE NOCASE)"));
     EXPECT_EQ(filter.values, (QVariantList { true, false, QStringLiteral("O'B") }));
 
     records.ClearFilter();
