@@ -379,7 +379,11 @@ void MainWindow::IndexOpened()
     NotifyingGridOwner::Notices notices;
     notices.recordAdded = [this] { PostCommand(u"update status"_s); };
     notices.rowChanged = [this] { FollowGridRow(); };
-    notices.fieldStored = [this] { m_working->Preview().PreviewChanged(); };
+    notices.fieldStored = [this] {
+        // The stored row may have new headings; the preview centres on them.
+        FollowGridRow();
+        m_working->Preview().PreviewChanged();
+    };
     m_gridPane = std::make_unique<GridPane>(
         m_session->ViewIndex(), *m_ui, m_settings, std::move(notices), m_working);
     m_working->SetGrid(m_gridPane->Widget());

@@ -86,6 +86,21 @@ TEST_F(MainWindowPreviewTest, PreviewLinesAndKeysMoveTheGrid)
     EXPECT_EQ(GridMain(), u"cherry"_s);
 }
 
+TEST_F(MainWindowPreviewTest, StoredEditsShowInThePreview)
+{
+    Start({ MakeIndex(u"book.tvx"_s, { u"apple"_s, u"pear"_s }) });
+    WaitForRefresh();
+    Grid().LastRow();
+    PressInGrid(Qt::Key_Down);
+    TypeInGrid(u"banana"_s);
+    PressInGrid(Qt::Key_Tab);
+    window->CommitGrid(); // the row's texts are stored, as when it is left
+    EXPECT_TRUE(Preview().TimerActive());
+    WaitForRefresh();
+    EXPECT_EQ(PreviewMains(), (QStringList { u"apple"_s, u"banana"_s, u"pear"_s }));
+    EXPECT_EQ(PreviewCurrentMain(), u"banana"_s);
+}
+
 TEST_F(MainWindowPreviewTest, ClosingTheIndexEmptiesThePreview)
 {
     Start({ MakeIndex(u"book.tvx"_s, { u"apple"_s, u"banana"_s }) });
