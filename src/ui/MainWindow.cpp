@@ -510,7 +510,9 @@ void MainWindow::UpdateStatus()
     const int count = view.RecordCount();
     m_statusBar->SetTexts(StatusTexts::For(m_session->Style().SortMethod, true, view.SortMode(),
         view.Grouped(), view.Filtered(), count));
-    RecordCountNotice::Check(count, m_settings, *m_ui);
+    // The preview's scroll bar leaves proportional scrolling together with the grid's.
+    if (RecordCountNotice::Check(count, m_settings, *m_ui))
+        m_working->Preview().SetAbsolutePositioning(m_settings.AbsolutePositioning);
 }
 
 void MainWindow::RefreshRecentFiles()
