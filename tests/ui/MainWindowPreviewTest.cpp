@@ -11,6 +11,10 @@
 #include "ui/TAVGrid.h"
 #include "ui/WorkingArea.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 namespace tav::test {
@@ -99,6 +103,27 @@ TEST_F(MainWindowPreviewTest, StoredEditsShowInThePreview)
     WaitForRefresh();
     EXPECT_EQ(PreviewMains(), (QStringList { u"apple"_s, u"banana"_s, u"pear"_s }));
     EXPECT_EQ(PreviewCurrentMain(), u"banana"_s);
+}
+
+TEST_F(MainWindowPreviewTest, GroupItemOfThePreviewSaysGroupingIsMissing)
+{
+    Start({ MakeIndex(u"book.tvx"_s, { u"apple"_s, u"pear"_s }) });
+    WaitForRefresh();
+    responder.messages.clear(); // the notices of opening
+    QStringList items;
+    Preview().SetMenuRunner([&items](QMenu &menu, const QPoint &) {
+        for (QAction *action : menu.actions())
+            items.append(action->text());
+        return menu.actions().value(0);
+    });
+    const auto [top, bottom] = Preview().LineExtent(1);
+    const QPoint point(10, static_cast<int>((top + bottom) / 2));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, point, Preview().mapToGlobal(point));
+    QApplication::sendEvent(Preview().viewport(), &click);
+    EXPECT_EQ(items, QStringList { u"&Group"_s });
+    EXPECT_EQ(responder.messages,
+        QStringList { u"Notice: Grouping the view is not available in this version."_s });
+    EXPECT_EQ(window->Session().ViewIndex().Grouped(), false);
 }
 
 TEST_F(MainWindowPreviewTest, ClosingTheIndexEmptiesThePreview)
