@@ -8,8 +8,8 @@
 namespace tav {
 
 GridPane::GridPane(IndexData &view, Interaction &ui, const ProgramSettings &settings,
-    std::function<void()> recordAdded, QWidget *parent)
-    : m_owner(view, std::move(recordAdded))
+    NotifyingGridOwner::Notices notices, QWidget *parent)
+    : m_owner(view, std::move(notices))
     , m_grid(new TAVGrid(parent))
     , m_editor(std::make_unique<TextBoxGridEditor>(m_grid->viewport()))
 {

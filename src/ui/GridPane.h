@@ -24,9 +24,9 @@ struct ProgramSettings;
 class GridPane
 {
 public:
-    // recordAdded runs whenever a typed row has become a new record.
+    // The notices tell the window of new records, row changes and stored cells.
     GridPane(IndexData &view, Interaction &ui, const ProgramSettings &settings,
-        std::function<void()> recordAdded, QWidget *parent);
+        NotifyingGridOwner::Notices notices, QWidget *parent);
     ~GridPane();
     GridPane(const GridPane &) = delete;
     GridPane &operator=(const GridPane &) = delete;

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "generation/IndexGeneration.h"
 #include "shell/IndexFiles.h"
 #include "shell/IndexPath.h"
 #include "shell/IndexSession.h"
@@ -9,11 +10,13 @@
 #include "storage/IndexData.h"
 #include "ui/DeferredCommands.h"
 #include "ui/GridPane.h"
+#include "ui/GridRowBuffer.h"
 #include "ui/HelpWindow.h"
 #include "ui/KeyboardPage.h"
 #include "ui/MainActions.h"
 #include "ui/MainCommands.h"
 #include "ui/MainStatusBar.h"
+#include "ui/PreviewPane.h"
 #include "ui/QtInteraction.h"
 #include "ui/RecordCountNotice.h"
 #include "ui/SortBarSeek.h"
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -104,6 +108,11 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     m_deferred->Register(u"update status"_s, [this](const QString &) { UpdateStatus(); });
     m_deferred->Register(u"o"_s, [this](const QString &request) { HandleRequest(request); });
 
+    m_working->Preview().Initialize(*this, *m_ui);
+    // Keys reach the focused widget through the application; the preview's keys are taken
+    // before the grid or its edit box sees them.
+    qApp->installEventFilter(this);
+
     m_elapsedTimer->setInterval(1000);
     connect(m_elapsedTimer, &QTimer::timeout, this, [this] {
         if (m_session->IsOpen() && !isMinimized())
@@ -113,6 +122,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
 
 MainWindow::~MainWindow()
 {
+    qApp->removeEventFilter(this);
     m_session->SetWindow(nullptr);
 }
 
@@ -191,6 +201,10 @@ void MainWindow::ConnectCommands()
         if (command != commands.cend())
             m_actions->Action(*command)->trigger();
     });
+
+    // Imported options change the style the preview is drawn in (this runs after the import).
+    connect(m_actions->Action(Command::ImportIndexOptions), &QAction::triggered, this,
+        &MainWindow::SetUpPreview);
 
     connect(m_actions->Action(Command::Exit), &QAction::triggered, this, &QWidget::close);
     connect(m_actions->Action(Command::About), &QAction::triggered, this, &MainWindow::ShowAbout);
@@ -358,11 +372,23 @@ GridLayout::State MainWindow::GridState()
 void MainWindow::IndexOpened()
 {
     SetIndexOpenState(true);
+    m_previewGenerator
+        = std::make_unique<IndexGeneration>(m_session->Style(), m_session->SortingRules(), *m_ui);
+    m_previewGenerator->SetRecords(&m_session->SortedIndex());
+    SetUpPreview();
+    NotifyingGridOwner::Notices notices;
+    notices.recordAdded = [this] { PostCommand(u"update status"_s); };
+    notices.rowChanged = [this] { FollowGridRow(); };
+    notices.fieldStored = [this] {
+        // The stored row may have new headings; the preview centres on them.
+        FollowGridRow();
+        m_working->Preview().PreviewChanged();
+    };
     m_gridPane = std::make_unique<GridPane>(
-        m_session->ViewIndex(), *m_ui, m_settings, [this] { PostCommand(u"update status"_s); },
-        m_working);
+        m_session->ViewIndex(), *m_ui, m_settings, std::move(notices), m_working);
     m_working->SetGrid(m_gridPane->Widget());
     m_gridPane->ShowWithLayout(m_session->Style());
+    FollowGridRow();
     QList<QPair<QString, QString>> acronyms;
     AcronymData &table = m_session->Acronyms();
     for (table.MoveFirst(); !table.EndOfFile(); table.MoveNext())
@@ -377,6 +403,8 @@ void MainWindow::IndexOpened()
 void MainWindow::IndexClosed()
 {
     m_elapsedTimer->stop();
+    m_working->Preview().Detach();
+    m_previewGenerator.reset();
     m_working->SetGrid(nullptr);
     m_gridPane.reset();
     SetIndexOpenState(false);
@@ -390,7 +418,85 @@ void MainWindow::RecordsReplaced()
 {
     if (m_gridPane)
         m_gridPane->Grid().ShowRecords(QString(), QString());
+    m_working->Preview().PreviewChanged();
     PostCommand(u"update status"_s);
+}
+
+void MainWindow::SetUpPreview()
+{
+    if (!m_previewGenerator)
+        return;
+    m_previewGenerator->SetUp(IndexGeneration::OpMode::Preview);
+    m_working->Preview().SetUp(*m_previewGenerator, m_session->Style(), m_settings);
+    FollowGridRow();
+}
+
+void MainWindow::FollowGridRow()
+{
+    if (!m_gridPane)
+        return;
+    // The buffer holds the grid's columns, which are the record's fields moved up by one.
+    const GridRowBuffer &row = m_gridPane->Grid().Buffer();
+    PreviewPane &preview = m_working->Preview();
+    preview.SetHeadings(row.BufferedData(IndexData::ColMain + 1),
+        row.BufferedData(IndexData::ColSub1 + 1), row.BufferedData(IndexData::ColSub2 + 1),
+        row.BufferedData(IndexData::ColSub3 + 1), row.BufferedData(IndexData::ColPage + 1));
+    preview.StartTimer();
+}
+
+bool MainWindow::GotoRecord(qint32 record)
+{
+    if (!m_gridPane)
+        return false;
+    TAVGrid &grid = m_gridPane->Grid();
+    grid.CommitAll(false);
+    IndexData &view = m_session->ViewIndex();
+    if (!view.FindRecord(record))
+        return false;
+    const QString bookmark = view.Bookmark();
+    return grid.NewCurrentRow(bookmark, grid.Top(), grid.GridCol());
+}
+
+bool MainWindow::ViewIsGrouped()
+{
+    return m_session->IsOpen() && m_session->ViewIndex().Grouped();
+}
+
+void MainWindow::GroupByMain(const QString &main)
+{
+    // Grouped views are not part of this build; the user is told rather than shown a view
+    // that only looks grouped.
+    (void)main;
+    static_cast<Interaction &>(*m_ui).Message(
+        u"Grouping the view is not available in this version."_s, u"Notice"_s,
+        Interaction::Icon::Information);
+}
+
+void MainWindow::RefreshSortedRecords()
+{
+    if (m_session->IsOpen())
+        m_session->ReopenSorted();
+}
+
+bool MainWindow::Busy()
+{
+    return m_ui->IsBusy();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
+    auto *target = qobject_cast<QWidget *>(watched);
+    PreviewPane &preview = m_working->Preview();
+    // The pane takes the keys typed into it itself; dialogs and other windows keep theirs.
+    if (!target || target->window() != this || target == &preview || preview.isAncestorOf(target)
+        || !preview.IsOpen())
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    return type == QEvent::KeyPress ? preview.KeyDown(key->key(), key->modifiers())
+                                    : preview.KeyUp(key->key());
 }
 
 void MainWindow::UpdateStatus()
@@ -404,7 +510,9 @@ void MainWindow::UpdateStatus()
     const int count = view.RecordCount();
     m_statusBar->SetTexts(StatusTexts::For(m_session->Style().SortMethod, true, view.SortMode(),
         view.Grouped(), view.Filtered(), count));
-    RecordCountNotice::Check(count, m_settings, *m_ui);
+    // The preview's scroll bar leaves proportional scrolling together with the grid's.
+    if (RecordCountNotice::Check(count, m_settings, *m_ui))
+        m_working->Preview().SetAbsolutePositioning(m_settings.AbsolutePositioning);
 }
 
 void MainWindow::RefreshRecentFiles()

@@ -3,6 +3,7 @@
 #include "shell/IndexWindow.h"
 #include "shell/ProgramSettings.h"
 #include "shell/UserFolders.h"
+#include "ui/PreviewListener.h"
 #include "ui/StartupRequest.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@ class DeferredCommands;
 class GridPane;
 class HelpWindow;
 class IndexFiles;
+class IndexGeneration;
 class IndexSession;
 class MainActions;
 class MainCommands;
@@ -30,8 +32,9 @@ class WorkingArea;
 // The program's one main window: menus, toolbars, the working area and the status bar
 // around the one open index of this copy. It prepares the user's folders and loads the
 // program settings when made, opens the index the command line names (or the last one) once
-// it is first shown, and closes the index and saves the settings when closed.
-class MainWindow : public QMainWindow, public IndexWindow
+// it is first shown, and closes the index and saves the settings when closed. The preview
+// follows the grid's current row and edits, and the grid follows the preview's jumps.
+class MainWindow : public QMainWindow, public IndexWindow, public PreviewListener
 {
     Q_OBJECT
 
@@ -54,12 +57,19 @@ public:
     // A sort bar button: the first entry from that letter on becomes the grid's current row.
     void SeekLetter(QChar letter);
 
-    // IndexWindow
+    // IndexWindow and PreviewListener
     void CommitGrid() override;
     GridLayout::State GridState() override;
     void IndexOpened() override;
     void IndexClosed() override;
     void RecordsReplaced() override;
+
+    // PreviewListener
+    bool GotoRecord(qint32 record) override;
+    bool ViewIsGrouped() override;
+    void GroupByMain(const QString &main) override;
+    void RefreshSortedRecords() override;
+    bool Busy() override;
 
     ProgramSettings &Settings() { return m_settings; }
     IndexSession &Session() { return *m_session; }
@@ -78,6 +88,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The preview's keys typed anywhere in this window go to the preview first.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void LoadSettings();
@@ -90,6 +102,10 @@ private:
     void ApplyFont();
     void ConnectCommands();
     void ShowAbout();
+    // Sets the preview generator up from the style again and redraws the preview.
+    void SetUpPreview();
+    // The preview centres on the grid's current row once the grid has rested a moment.
+    void FollowGridRow();
     double DotsPerInch() const;
 
     UserFolders m_folders;
@@ -111,6 +127,8 @@ private:
     MainCommands *m_commands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
+    // The preview generator over the sorted records of the open index.
+    std::unique_ptr<IndexGeneration> m_previewGenerator;
     QTimer *m_elapsedTimer;
 
     StartupRequest m_pending;

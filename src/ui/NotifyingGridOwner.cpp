@@ -2,17 +2,34 @@
 
 namespace tav {
 
-NotifyingGridOwner::NotifyingGridOwner(IndexData &view, std::function<void()> recordAdded)
+NotifyingGridOwner::NotifyingGridOwner(IndexData &view, Notices notices)
     : RecordsGridOwner(view)
-    , m_recordAdded(std::move(recordAdded))
+    , m_notices(std::move(notices))
 {
 }
 
 void NotifyingGridOwner::AppendBlank()
 {
     RecordsGridOwner::AppendBlank();
-    if (m_recordAdded)
-        m_recordAdded();
+    Tell(m_notices.recordAdded);
+}
+
+void NotifyingGridOwner::SaveField(int field, const QString &text)
+{
+    RecordsGridOwner::SaveField(field, text);
+    Tell(m_notices.fieldStored);
+}
+
+void NotifyingGridOwner::AfterRowChange()
+{
+    RecordsGridOwner::AfterRowChange();
+    Tell(m_notices.rowChanged);
+}
+
+void NotifyingGridOwner::Tell(const std::function<void()> &notice)
+{
+    if (notice)
+        notice();
 }
 
 } // namespace tav

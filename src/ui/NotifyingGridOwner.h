@@ -6,17 +6,29 @@
 
 namespace tav {
 
-// The records owner of the main window's grid, which also tells the window when a typed row
-// became a new record, so the status bar's record count follows.
+// The records owner of the main window's grid, which also tells the window what the grid did
+// to the records: the status bar's record count follows new records, and the preview follows
+// the current row and the stored edits.
 class NotifyingGridOwner : public RecordsGridOwner
 {
 public:
-    NotifyingGridOwner(IndexData &view, std::function<void()> recordAdded);
+    struct Notices
+    {
+        std::function<void()> recordAdded; // a typed row became a new record
+        std::function<void()> rowChanged; // another row became current
+        std::function<void()> fieldStored; // a cell's text was written to its record
+    };
+
+    NotifyingGridOwner(IndexData &view, Notices notices);
 
     void AppendBlank() override;
+    void SaveField(int field, const QString &text) override;
+    void AfterRowChange() override;
 
 private:
-    std::function<void()> m_recordAdded;
+    static void Tell(const std::function<void()> &notice);
+
+    Notices m_notices;
 };
 
 } // namespace tav

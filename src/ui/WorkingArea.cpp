@@ -2,11 +2,11 @@
 
 #include "shell/ProgramSettings.h"
 #include "ui/PaneLayout.h"
+#include "ui/PreviewPane.h"
 #include "ui/SplitterBar.h"
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QScrollBar>
 #include <QStyle>
 
 namespace tav {
@@ -29,8 +29,7 @@ QLabel *MakePane(const QString &name, QWidget *parent)
 WorkingArea::WorkingArea(ProgramSettings &settings, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
-    , m_preview(MakePane(QStringLiteral("Index preview"), this))
-    , m_previewScrollBar(new QScrollBar(Qt::Vertical, this))
+    , m_preview(new PreviewPane(this))
     , m_splitter(new SplitterBar(this))
     , m_gridPlace(MakePane(QStringLiteral("Data-entry grid"), this))
 {
@@ -44,7 +43,6 @@ WorkingArea::WorkingArea(ProgramSettings &settings, QWidget *parent)
 
 void WorkingArea::SetTextFont(const QFont &textFont)
 {
-    m_preview->setFont(textFont);
     m_gridPlace->setFont(textFont);
     m_lineHeight = QFontMetrics(textFont).lineSpacing();
     LayOut();
@@ -54,7 +52,6 @@ void WorkingArea::SetIndexOpen(bool open)
 {
     // Like the grid, the splitter has nothing to divide while no index is open.
     m_splitter->setEnabled(open);
-    m_previewScrollBar->setEnabled(open);
 }
 
 void WorkingArea::LayOut()
@@ -62,8 +59,9 @@ void WorkingArea::LayOut()
     const PaneLayout layout = PaneLayout::Compute(size(), SplitterBar::Height,
         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), m_lineHeight,
         m_settings.PreviewSize);
-    m_preview->setGeometry(layout.preview);
-    m_previewScrollBar->setGeometry(layout.previewScrollBar);
+    // The pane draws its own scroll bar at its right edge.
+    m_previewLines = layout.preview;
+    m_preview->setGeometry(layout.preview.united(layout.previewScrollBar));
     m_splitter->setGeometry(layout.splitter);
     m_gridPlace->setGeometry(layout.grid);
     if (m_grid)
@@ -79,11 +77,6 @@ void WorkingArea::SetGrid(QWidget *grid)
         grid->show();
     }
     LayOut();
-}
-
-QRect WorkingArea::PreviewGeometry() const
-{
-    return m_preview->geometry();
 }
 
 QRect WorkingArea::GridGeometry() const

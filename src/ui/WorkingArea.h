@@ -4,17 +4,16 @@
 #include <QWidget>
 
 class QLabel;
-class QScrollBar;
 
 namespace tav {
 
+class PreviewPane;
 class SplitterBar;
 struct ProgramSettings;
 
 // The area between the toolbars and the status bar: the index preview above, the splitter
 // bar, and the data-entry grid below, laid out by PaneLayout with the preview share of the
-// settings. While no index is open the grid's place shows its name; the preview is not part
-// of this build yet and always shows its name only.
+// settings. While no index is open the grid's place shows its name and the preview is empty.
 class WorkingArea : public QWidget
 {
     Q_OBJECT
@@ -29,7 +28,9 @@ public:
     void SetGrid(QWidget *grid);
     void LayOut();
 
-    QRect PreviewGeometry() const;
+    PreviewPane &Preview() { return *m_preview; }
+    // The preview's lines, without the scroll bar at their right.
+    QRect PreviewGeometry() const { return m_previewLines; }
     QRect GridGeometry() const;
     QRect SplitterGeometry() const;
 
@@ -38,8 +39,8 @@ protected:
 
 private:
     ProgramSettings &m_settings;
-    QLabel *m_preview;
-    QScrollBar *m_previewScrollBar;
+    PreviewPane *m_preview;
+    QRect m_previewLines;
     SplitterBar *m_splitter;
     QLabel *m_gridPlace;
     QPointer<QWidget> m_grid;

@@ -4,9 +4,14 @@
 #include "storage/IndexData.h"
 #include "support/RecordingInteraction.h"
 #include "text/Sorting.h"
+#include "ui/GridPane.h"
 #include "ui/MainActions.h"
+#include "ui/TAVGrid.h"
+#include "ui/TAVTextBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace tav::test {
@@ -83,6 +88,21 @@ QString MainWindowFixture::MakeIndex(const QString &name, const QStringList &mai
 QAction *MainWindowFixture::Action(Command command) const
 {
     return window->Actions().Action(command);
+}
+
+void MainWindowFixture::PressInGrid(int key, const QString &text)
+{
+    TAVGrid &grid = window->Grid()->Grid();
+    QWidget *target
+        = grid.Editing() ? static_cast<QWidget *>(grid.findChild<TAVTextBox *>()) : &grid;
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &down);
+}
+
+void MainWindowFixture::TypeInGrid(const QString &text)
+{
+    for (const QChar c : text)
+        PressInGrid(c.toUpper().unicode(), QString(c));
 }
 
 } // namespace tav::test

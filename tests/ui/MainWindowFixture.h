@@ -39,6 +39,11 @@ protected:
     // An index with one record per main heading, closed again.
     QString MakeIndex(const QString &name, const QStringList &mains);
     QAction *Action(Command command) const;
+    // A key pressed in the open index's grid, the way keys reach it: to its edit box while
+    // one is open, else to the grid.
+    void PressInGrid(int key, const QString &text = QString());
+    // Types text into the grid, character by character.
+    void TypeInGrid(const QString &text);
 
     QTemporaryDir dir;
     UserFolders folders;

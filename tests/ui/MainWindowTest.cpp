@@ -417,16 +417,9 @@ TEST_F(MainWindowTest, GridShowsTheRecordsAndKeepsTypedCells)
 
     // A new main heading typed below the last record, the way keys reach the grid.
     grid.LastRow();
-    const auto press = [&grid](int key, const QString &text = QString()) {
-        QWidget *target
-            = grid.Editing() ? static_cast<QWidget *>(grid.findChild<TAVTextBox *>()) : &grid;
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &down);
-    };
-    press(Qt::Key_Down);
-    for (const QChar c : u"quince"_s)
-        press(c.toUpper().unicode(), QString(c));
-    press(Qt::Key_Tab);
+    PressInGrid(Qt::Key_Down);
+    TypeInGrid(u"quince"_s);
+    PressInGrid(Qt::Key_Tab);
     Settle();
     EXPECT_EQ(window->StatusBarWidget().BoxText(MainStatusBar::Box::RecordCount), u"3"_s);
     Close();
