@@ -16,4 +16,11 @@ inline void Require(bool ok, const char *what, const QString &input)
     std::abort();
 }
 
+// The same where the broken guarantee is plain from the line that checks it.
+inline void Require(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
 } // namespace tav::fuzz

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the CINDEX backup line reading: the code page, the marks and the
 // split into records.
+#include "FuzzRequire.h"
 #include "exchange/CindexCharacters.h"
 #include "exchange/CindexCodes.h"
 #include "exchange/CindexLineParser.h"
@@ -12,14 +13,9 @@
 #include <cstdlib>
 
 using namespace tav;
+using tav::fuzz::Require;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the delimited-text line reading: the field list of a first line,
 // the split of a line and its mapping into an entry, under the layouts users choose.
+#include "FuzzRequire.h"
 #include "exchange/CodePage.h"
 #include "exchange/DelimitedFieldList.h"
 #include "exchange/DelimitedFormat.h"
@@ -13,14 +14,9 @@
 #include <cstdlib>
 
 using namespace tav;
+using tav::fuzz::Require;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 

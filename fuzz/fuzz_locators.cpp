@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the locator parser and former under both long-lived set-ups and
 // checks what parsing guarantees for any input.
+#include "FuzzRequire.h"
 #include "text/Locators.h"
 
 #include <QString>
@@ -12,14 +13,9 @@
 #include <limits>
 
 using namespace tav;
+using tav::fuzz::Require;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool IsDigits(const QString &text)
 {

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the MACREX backup line reading: the split into headings, locators
 // and cross-references, and the marks.
+#include "FuzzRequire.h"
 #include "exchange/CodePage.h"
 #include "exchange/MacrexCodes.h"
 #include "exchange/MacrexLineParser.h"
@@ -12,14 +13,9 @@
 #include <cstdlib>
 
 using namespace tav;
+using tav::fuzz::Require;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 

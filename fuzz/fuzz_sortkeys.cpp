@@ -1,5 +1,6 @@
 // Feeds arbitrary headings and locators to the key builder under every sort method with
 // every option on, and checks that keys never outgrow their fields.
+#include "FuzzRequire.h"
 #include "text/Sorting.h"
 
 #include <QString>
@@ -10,14 +11,9 @@
 #include <cstdlib>
 
 using namespace tav;
+using tav::fuzz::Require;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 Sorting MakeSorting(std::uint8_t selector)
 {
