@@ -7,6 +7,7 @@
 #include "bench/support/BenchReport.h"
 #include "bench/support/IndexGenerator.h"
 #include "bench/support/RecordFiller.h"
+#include "bench/support/TimeSpread.h"
 #include "shell/IndexFiles.h"
 #include "shell/UserFolders.h"
 #include "text/Sorting.h"
@@ -22,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -35,6 +35,7 @@ using tav::bench::BenchReport;
 using tav::bench::Clock;
 using tav::bench::IndexGenerator;
 using tav::bench::RecordFiller;
+using tav::bench::TimeSpread;
 
 constexpr int Opens = 5;
 constexpr int Samples = 200;
@@ -42,28 +43,6 @@ constexpr int KeysPerCell = 20;
 constexpr double OpenTarget = 1000; // ms
 constexpr double KeyTarget = 16; // ms
 constexpr double OpenTimeout = 120; // s
-
-// Median, 95th percentile and slowest of the times, in milliseconds, against a target.
-QString Spread(std::vector<double> times, double target)
-{
-    std::sort(times.begin(), times.end());
-    const auto at = [&times](double share) {
-        return times[std::min(times.size() - 1, size_t(share * double(times.size())))];
-    };
-    return QStringLiteral("median %1 ms, p95 %2 ms, max %3 ms (target < %4 ms: %5)")
-        .arg(at(0.5), 0, 'f', 2)
-        .arg(at(0.95), 0, 'f', 2)
-        .arg(times.back(), 0, 'f', 2)
-        .arg(target)
-        .arg(at(0.95) < target ? QStringLiteral("met") : QStringLiteral("MISSED"));
-}
-
-double Milliseconds(const std::function<void()> &work)
-{
-    const Clock::time_point start = Clock::now();
-    work();
-    return BenchReport::SecondsSince(start) * 1e3;
-}
 
 // The open index's grid once it shows records and the status bar counts them, or null.
 TAVGrid *ShownGrid(MainWindow &window)
@@ -115,9 +94,9 @@ void TimeKey(TAVGrid &grid, const QString &label, int key, Qt::KeyboardModifiers
     for (int i = 0; i < Samples; ++i) {
         if (before)
             before(i);
-        times.push_back(Milliseconds([&] { PressAndDraw(grid, key, modifiers); }));
+        times.push_back(TimeSpread::Milliseconds([&] { PressAndDraw(grid, key, modifiers); }));
     }
-    BenchReport::Figure(label, Spread(times, KeyTarget));
+    BenchReport::Figure(label, TimeSpread::Of(times, KeyTarget));
 }
 
 // Puts back the stored text of the cell being typed and closes its edit box, untimed.
@@ -142,10 +121,10 @@ void TimeTyping(TAVGrid &grid)
             PressAndDraw(grid, Qt::Key_Home, Qt::ControlModifier);
         }
         const QChar c = letters[i % letters.size()];
-        times.push_back(Milliseconds(
+        times.push_back(TimeSpread::Milliseconds(
             [&] { PressAndDraw(grid, c.toUpper().unicode(), Qt::NoModifier, QString(c)); }));
     }
-    BenchReport::Figure(QStringLiteral("type a key into a cell"), Spread(times, KeyTarget));
+    BenchReport::Figure(QStringLiteral("type a key into a cell"), TimeSpread::Of(times, KeyTarget));
     RestoreCell(grid);
 }
 
@@ -178,13 +157,13 @@ void BenchmarkSize(int count)
     std::vector<double> opens;
     for (int i = 0; grid && i < Opens; ++i) {
         window.Files().CloseIndex();
-        opens.push_back(Milliseconds([&] { grid = OpenAndDraw(window, path); }));
+        opens.push_back(TimeSpread::Milliseconds([&] { grid = OpenAndDraw(window, path); }));
         if (!grid) {
             BenchReport::Print(QStringLiteral("  the index did not open and show"));
             return;
         }
     }
-    BenchReport::Figure(QStringLiteral("open until drawn"), Spread(opens, OpenTarget));
+    BenchReport::Figure(QStringLiteral("open until drawn"), TimeSpread::Of(opens, OpenTarget));
     BenchReport::Figure(QStringLiteral("grid"),
         QStringLiteral("%1 x %2 pixels, %3 rows, record count \"%4\"")
             .arg(grid->width())
