@@ -1,0 +1,216 @@
+// Figures for the main window at realistic sizes, drawn offscreen: opening an index until its
+// grid is drawn and the status bar filled, moving the current row by a row, by a page, to the
+// first and to the last record, and typing into a cell, each with the drawing it causes. Keys
+// are sent as the user's keys reach the grid. Every run makes the same records (fixed seed)
+// in a scratch folder that is removed afterwards.
+
+#include "bench/support/BenchReport.h"
+#include "bench/support/IndexGenerator.h"
+#include "bench/support/RecordFiller.h"
+#include "bench/support/TimeSpread.h"
+#include "shell/IndexFiles.h"
+#include "shell/UserFolders.h"
+#include "text/Sorting.h"
+#include "ui/GridPane.h"
+#include "ui/MainStatusBar.h"
+#include "ui/MainWindow.h"
+#include "ui/TAVGrid.h"
+#include "ui/TAVTextBox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using tav::MainStatusBar;
+using tav::MainWindow;
+using tav::TAVGrid;
+using tav::bench::BenchReport;
+using tav::bench::Clock;
+using tav::bench::IndexGenerator;
+using tav::bench::RecordFiller;
+using tav::bench::TimeSpread;
+
+constexpr int Opens = 5;
+constexpr int Samples = 200;
+constexpr int KeysPerCell = 20;
+constexpr double OpenTarget = 1000; // ms
+constexpr double KeyTarget = 16; // ms
+constexpr double OpenTimeout = 120; // s
+
+// The open index's grid once it shows records and the status bar counts them, or null.
+TAVGrid *ShownGrid(MainWindow &window)
+{
+    if (!window.Grid() || window.Grid()->Grid().BottomRow() == 0)
+        return nullptr;
+    if (window.StatusBarWidget().BoxText(MainStatusBar::Box::RecordCount).isEmpty())
+        return nullptr;
+    return &window.Grid()->Grid();
+}
+
+// Opens the index and lets the window work until its grid and status bar are filled, then
+// draws the whole window; null when that does not happen within the time-out.
+TAVGrid *OpenAndDraw(MainWindow &window, const QString &path)
+{
+    if (!window.Files().OpenIndex(path, false))
+        return nullptr;
+    const Clock::time_point start = Clock::now();
+    TAVGrid *grid = nullptr;
+    while (!(grid = ShownGrid(window)) && BenchReport::SecondsSince(start) < OpenTimeout)
+        QCoreApplication::processEvents();
+    if (grid)
+        window.repaint();
+    return grid;
+}
+
+// A key as it reaches the grid (the open edit box takes it first), then whatever the key
+// left to do in the event loop and the grid's drawing, the edit box's included.
+void PressAndDraw(TAVGrid &grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+    const QString &text = QString())
+{
+    auto *box = grid.findChild<tav::TAVTextBox *>();
+    QWidget *target = grid.Editing() ? static_cast<QWidget *>(box) : &grid;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+    QCoreApplication::processEvents();
+    grid.repaint();
+    if (grid.Editing())
+        box->viewport()->repaint();
+}
+
+// Times a key pressed Samples times; before picks the place of each press, untimed.
+void TimeKey(TAVGrid &grid, const QString &label, int key, Qt::KeyboardModifiers modifiers,
+    const std::function<void(int)> &before = {})
+{
+    std::vector<double> times;
+    for (int i = 0; i < Samples; ++i) {
+        if (before)
+            before(i);
+        times.push_back(TimeSpread::Milliseconds([&] { PressAndDraw(grid, key, modifiers); }));
+    }
+    BenchReport::Figure(label, TimeSpread::Of(times, KeyTarget));
+}
+
+// Puts back the stored text of the cell being typed and closes its edit box, untimed.
+void RestoreCell(TAVGrid &grid)
+{
+    if (!grid.Editing())
+        return;
+    PressAndDraw(grid, Qt::Key_Escape);
+    PressAndDraw(grid, Qt::Key_F2);
+}
+
+// Each key typed into the first cell of the first record: the edit box's drawing and the
+// mapping of its formatted text back into the row. Every few keys the cell is restored, so
+// the typing starts afresh (its first key opens the edit box) and the records stay as made.
+void TimeTyping(TAVGrid &grid)
+{
+    static const QString letters = QStringLiteral("the quick brown fox jumps over a lazy dog");
+    std::vector<double> times;
+    for (int i = 0; i < Samples; ++i) {
+        if (i % KeysPerCell == 0) {
+            RestoreCell(grid);
+            PressAndDraw(grid, Qt::Key_Home, Qt::ControlModifier);
+        }
+        const QChar c = letters[i % letters.size()];
+        times.push_back(TimeSpread::Milliseconds(
+            [&] { PressAndDraw(grid, c.toUpper().unicode(), Qt::NoModifier, QString(c)); }));
+    }
+    BenchReport::Figure(QStringLiteral("type a key into a cell"), TimeSpread::Of(times, KeyTarget));
+    RestoreCell(grid);
+}
+
+void BenchmarkSize(int count)
+{
+    BenchReport::Print(QStringLiteral("N = %1").arg(count));
+    QTemporaryDir folder;
+    const std::optional<QString> newIndex
+        = BenchReport::NewIndex(folder, QStringLiteral("bench.tvx"));
+    if (!newIndex)
+        return;
+    const QString &path = *newIndex;
+    tav::Sorting sorting;
+    IndexGenerator generator;
+    BenchReport::Figure(QStringLiteral("bulk add (not part of the window)"),
+        BenchReport::Rate(count, RecordFiller::Add(path, sorting, generator, count, true)));
+
+    // The window keeps its settings in the scratch folder, never in the user's.
+    const tav::UserFolders folders(
+        folder.filePath(QStringLiteral("appdata")), folder.filePath(QStringLiteral("docs")));
+    folders.Prepare();
+    MainWindow window(folders, {}, false);
+    window.show();
+    window.resize(1024, 768);
+    QCoreApplication::processEvents();
+
+    // The first open is untimed: a file the filler made is offered a resort once, and that
+    // question is no part of the figure.
+    TAVGrid *grid = OpenAndDraw(window, path);
+    std::vector<double> opens;
+    for (int i = 0; grid && i < Opens; ++i) {
+        window.Files().CloseIndex();
+        opens.push_back(TimeSpread::Milliseconds([&] { grid = OpenAndDraw(window, path); }));
+        if (!grid) {
+            BenchReport::Print(QStringLiteral("  the index did not open and show"));
+            return;
+        }
+    }
+    BenchReport::Figure(QStringLiteral("open until drawn"), TimeSpread::Of(opens, OpenTarget));
+    BenchReport::Figure(QStringLiteral("grid"),
+        QStringLiteral("%1 x %2 pixels, %3 rows, record count \"%4\"")
+            .arg(grid->width())
+            .arg(grid->height())
+            .arg(grid->GridRows())
+            .arg(window.StatusBarWidget().BoxText(MainStatusBar::Box::RecordCount)));
+
+    TimeKey(*grid, QStringLiteral("next row (Down)"), Qt::Key_Down, Qt::NoModifier);
+    TimeKey(*grid, QStringLiteral("next page (PgDn)"), Qt::Key_PageDown, Qt::NoModifier);
+    TimeKey(*grid, QStringLiteral("previous page (PgUp)"), Qt::Key_PageUp, Qt::NoModifier);
+    // Alternately at the other end, so that every press really travels.
+    const auto fromTheFirst = [&](int) { PressAndDraw(*grid, Qt::Key_Home, Qt::ControlModifier); };
+    const auto fromTheLast = [&](int) { PressAndDraw(*grid, Qt::Key_End, Qt::ControlModifier); };
+    TimeKey(*grid, QStringLiteral("last record (Ctrl+End)"), Qt::Key_End, Qt::ControlModifier,
+        fromTheFirst);
+    TimeKey(*grid, QStringLiteral("first record (Ctrl+Home)"), Qt::Key_Home, Qt::ControlModifier,
+        fromTheLast);
+    TimeTyping(*grid);
+    window.close();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const std::optional<QList<int>> sizes = BenchReport::Sizes(argc, argv, "tavindex-windowbench");
+    if (!sizes)
+        return 2;
+    // Drawn offscreen, as the figures are about the window's own work.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    // Nobody answers a dialog in a benchmark: one that comes up is named and closed, and
+    // the figures around it are not to be trusted.
+    QTimer dialogs;
+    QObject::connect(&dialogs, &QTimer::timeout, [] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        BenchReport::Print(
+            QStringLiteral("  dialog closed: %1").arg(box ? box->text() : modal->windowTitle()));
+        modal->close();
+    });
+    dialogs.start(100);
+    for (const int size : *sizes)
+        BenchmarkSize(size);
+    return 0;
+}
