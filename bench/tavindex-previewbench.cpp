@@ -7,6 +7,7 @@
 #include "bench/support/IndexGenerator.h"
 #include "bench/support/QuietInteraction.h"
 #include "bench/support/RecordFiller.h"
+#include "bench/support/TimeSpread.h"
 #include "generation/IndexGeneration.h"
 #include "generation/IndexStyle.h"
 #include "generation/IndexStyleLoader.h"
@@ -19,8 +20,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <functional>
 #include <random>
 #include <vector>
 
@@ -29,10 +28,10 @@ namespace {
 using tav::IndexData;
 using tav::PreviewPane;
 using tav::bench::BenchReport;
-using tav::bench::Clock;
 using tav::bench::IndexGenerator;
 using tav::bench::QuietInteraction;
 using tav::bench::RecordFiller;
+using tav::bench::TimeSpread;
 
 constexpr int Samples = 200;
 constexpr double RefreshTarget = 50; // ms
@@ -48,28 +47,6 @@ public:
     void GroupByMain(const QString &) override { }
     void RefreshSortedRecords() override { }
 };
-
-// Median, 95th percentile and slowest of the times, in milliseconds, against a target.
-QString Spread(std::vector<double> times, double target)
-{
-    std::sort(times.begin(), times.end());
-    const auto at = [&times](double share) {
-        return times[std::min(times.size() - 1, size_t(share * double(times.size())))];
-    };
-    return QStringLiteral("median %1 ms, p95 %2 ms, max %3 ms (target < %4 ms: %5)")
-        .arg(at(0.5), 0, 'f', 2)
-        .arg(at(0.95), 0, 'f', 2)
-        .arg(times.back(), 0, 'f', 2)
-        .arg(target)
-        .arg(at(0.95) < target ? QStringLiteral("met") : QStringLiteral("MISSED"));
-}
-
-double Milliseconds(const std::function<void()> &work)
-{
-    const Clock::time_point start = Clock::now();
-    work();
-    return BenchReport::SecondsSince(start) * 1e3;
-}
 
 void BenchmarkSize(int count)
 {
@@ -122,15 +99,15 @@ void BenchmarkSize(int count)
     // The first look-up by bookmark builds the cursor's position map; it is timed apart.
     const std::array<QString, 6> first = headingsAtRandom();
     BenchReport::Figure(QStringLiteral("first refresh (builds the position map)"),
-        QStringLiteral("%1 ms").arg(Milliseconds([&] { refresh(first); }), 0, 'f', 2));
+        QStringLiteral("%1 ms").arg(TimeSpread::Milliseconds([&] { refresh(first); }), 0, 'f', 2));
 
     std::vector<double> refreshes;
     for (int i = 0; i < Samples; ++i) {
         const std::array<QString, 6> fields = headingsAtRandom();
-        refreshes.push_back(Milliseconds([&] { refresh(fields); }));
+        refreshes.push_back(TimeSpread::Milliseconds([&] { refresh(fields); }));
     }
     BenchReport::Figure(
-        QStringLiteral("refresh around a random record"), Spread(refreshes, RefreshTarget));
+        QStringLiteral("refresh around a random record"), TimeSpread::Of(refreshes, RefreshTarget));
 
     using Scrolling = PreviewPane::Scrolling;
     const std::pair<QString, Scrolling> scrolls[] = {
@@ -145,12 +122,12 @@ void BenchmarkSize(int count)
             // A fresh place every few scrolls, so that the walks meet varied entries.
             if (i % 10 == 0)
                 refresh(headingsAtRandom());
-            times.push_back(Milliseconds([&] {
+            times.push_back(TimeSpread::Milliseconds([&] {
                 pane.Scroll(scrolling);
                 pane.viewport()->repaint();
             }));
         }
-        BenchReport::Figure(label, Spread(times, ScrollTarget));
+        BenchReport::Figure(label, TimeSpread::Of(times, ScrollTarget));
     }
 }
 
