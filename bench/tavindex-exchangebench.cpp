@@ -4,7 +4,6 @@
 // afterwards.
 
 #include "bench/support/BenchReport.h"
-#include "bench/support/IndexGenerator.h"
 #include "bench/support/QuietInteraction.h"
 #include "bench/support/RecordFiller.h"
 #include "exchange/Exporter.h"
@@ -33,16 +32,13 @@ void BenchmarkSize(int count)
 {
     BenchReport::Print(QStringLiteral("N = %1").arg(count));
     QTemporaryDir folder;
+    // The record layer's own rate bounds every import.
     const std::optional<QString> sourcePath
-        = BenchReport::NewIndex(folder, QStringLiteral("source.tvx"));
+        = tav::bench::RecordFiller::NewFilledIndex(folder, QStringLiteral("source.tvx"), count,
+            QStringLiteral("AddEntry as a bulk add (for comparison)"));
     if (!sourcePath)
         return;
     tav::Sorting sorting;
-    tav::bench::IndexGenerator generator;
-    // The record layer's own rate bounds every import.
-    BenchReport::Figure(QStringLiteral("AddEntry as a bulk add (for comparison)"),
-        BenchReport::Rate(
-            count, tav::bench::RecordFiller::Add(*sourcePath, sorting, generator, count, true)));
 
     tav::bench::QuietInteraction quiet;
     const tav::IndexStyle style;

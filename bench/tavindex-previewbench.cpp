@@ -4,7 +4,6 @@
 // seed) in a scratch folder that is removed afterwards.
 
 #include "bench/support/BenchReport.h"
-#include "bench/support/IndexGenerator.h"
 #include "bench/support/QuietInteraction.h"
 #include "bench/support/RecordFiller.h"
 #include "bench/support/TimeSpread.h"
@@ -28,7 +27,6 @@ namespace {
 using tav::IndexData;
 using tav::PreviewPane;
 using tav::bench::BenchReport;
-using tav::bench::IndexGenerator;
 using tav::bench::QuietInteraction;
 using tav::bench::RecordFiller;
 using tav::bench::TimeSpread;
@@ -52,15 +50,12 @@ void BenchmarkSize(int count)
 {
     BenchReport::Print(QStringLiteral("N = %1").arg(count));
     QTemporaryDir folder;
-    const std::optional<QString> newIndex
-        = BenchReport::NewIndex(folder, QStringLiteral("bench.tvx"));
+    const std::optional<QString> newIndex = RecordFiller::NewFilledIndex(folder,
+        QStringLiteral("bench.tvx"), count, QStringLiteral("bulk add (not part of the preview)"));
     if (!newIndex)
         return;
     const QString &path = *newIndex;
     tav::Sorting sorting;
-    IndexGenerator generator;
-    BenchReport::Figure(QStringLiteral("bulk add (not part of the preview)"),
-        BenchReport::Rate(count, RecordFiller::Add(path, sorting, generator, count, true)));
 
     // Opened as the program opens an index: style, sort rules, the sorted records.
     QuietInteraction quiet;

@@ -5,7 +5,6 @@
 // in a scratch folder that is removed afterwards.
 
 #include "bench/support/BenchReport.h"
-#include "bench/support/IndexGenerator.h"
 #include "bench/support/RecordFiller.h"
 #include "bench/support/TimeSpread.h"
 #include "shell/IndexFiles.h"
@@ -33,7 +32,6 @@ using tav::MainWindow;
 using tav::TAVGrid;
 using tav::bench::BenchReport;
 using tav::bench::Clock;
-using tav::bench::IndexGenerator;
 using tav::bench::RecordFiller;
 using tav::bench::TimeSpread;
 
@@ -132,15 +130,11 @@ void BenchmarkSize(int count)
 {
     BenchReport::Print(QStringLiteral("N = %1").arg(count));
     QTemporaryDir folder;
-    const std::optional<QString> newIndex
-        = BenchReport::NewIndex(folder, QStringLiteral("bench.tvx"));
+    const std::optional<QString> newIndex = RecordFiller::NewFilledIndex(folder,
+        QStringLiteral("bench.tvx"), count, QStringLiteral("bulk add (not part of the window)"));
     if (!newIndex)
         return;
     const QString &path = *newIndex;
-    tav::Sorting sorting;
-    IndexGenerator generator;
-    BenchReport::Figure(QStringLiteral("bulk add (not part of the window)"),
-        BenchReport::Rate(count, RecordFiller::Add(path, sorting, generator, count, true)));
 
     // The window keeps its settings in the scratch folder, never in the user's.
     const tav::UserFolders folders(

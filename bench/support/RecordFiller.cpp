@@ -4,6 +4,7 @@
 #include "bench/support/IndexGenerator.h"
 #include "storage/IndexData.h"
 #include "storage/KeyIndexes.h"
+#include "text/Sorting.h"
 
 #include <optional>
 #include <vector>
@@ -42,6 +43,19 @@ double RecordFiller::Add(
     const Clock::time_point rebuilt = Clock::now();
     suspension.reset();
     return seconds + BenchReport::SecondsSince(rebuilt);
+}
+
+std::optional<QString> RecordFiller::NewFilledIndex(
+    const QTemporaryDir &folder, const QString &fileName, int count, const QString &label)
+{
+    const std::optional<QString> path = BenchReport::NewIndex(folder, fileName);
+    if (!path)
+        return std::nullopt;
+    Sorting sorting;
+    IndexGenerator generator;
+    BenchReport::Figure(
+        label, BenchReport::Rate(count, Add(*path, sorting, generator, count, true)));
+    return path;
 }
 
 } // namespace tav::bench

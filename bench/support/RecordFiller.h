@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <optional>
+
+class QTemporaryDir;
+
 namespace tav {
 class Sorting;
 }
@@ -22,6 +26,11 @@ public:
     // includes rebuilding them.
     static double Add(
         const QString &path, Sorting &sorting, IndexGenerator &generator, int count, bool bulk);
+
+    // A new index fileName in folder holding count generated records added in bulk, with the
+    // rate printed under label; nothing (after a line saying why) when it cannot be made.
+    static std::optional<QString> NewFilledIndex(
+        const QTemporaryDir &folder, const QString &fileName, int count, const QString &label);
 };
 
 } // namespace tav::bench
