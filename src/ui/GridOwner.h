@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 namespace tav {
@@ -61,6 +62,8 @@ public:
     virtual void AfterAppend() { }
     virtual void Resize() { }
     virtual void AfterRedraw() { }
+    // A right button pressed a cell: the owner may show its cell menu at this screen point.
+    virtual void ShowContextMenu(const QPoint &globalPos) { (void)globalPos; }
 };
 
 } // namespace tav

@@ -9,6 +9,14 @@ void GridSelection::ResetMarkedRecs()
     m_direction = Down;
 }
 
+void GridSelection::SelectBookmarks(const QStringList &bookmarks)
+{
+    ResetMarkedRecs();
+    m_marked = bookmarks;
+    if (!m_marked.isEmpty())
+        m_markType = Keyboard;
+}
+
 void GridSelection::MarkWithKeyboard(Direction direction, const QString &bookmark)
 {
     if (m_marked.isEmpty()) {

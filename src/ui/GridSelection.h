@@ -20,6 +20,9 @@ public:
     bool Contains(const QString &bookmark) const { return m_marked.contains(bookmark); }
 
     void ResetMarkedRecs();
+    // Marks exactly these records, in this order, as if marked downwards from the keyboard;
+    // an empty list ends the selection.
+    void SelectBookmarks(const QStringList &bookmarks);
     // A row left with Shift held in the given direction: moving along the selection's
     // direction adds the row, moving against it takes the row back out, so the row the caret
     // arrives on is only marked once it is left.

@@ -26,6 +26,12 @@ void NotifyingGridOwner::AfterRowChange()
     Tell(m_notices.rowChanged);
 }
 
+void NotifyingGridOwner::ShowContextMenu(const QPoint &globalPos)
+{
+    if (m_notices.contextMenu)
+        m_notices.contextMenu(globalPos);
+}
+
 void NotifyingGridOwner::Tell(const std::function<void()> &notice)
 {
     if (notice)

@@ -17,6 +17,7 @@ public:
         std::function<void()> recordAdded; // a typed row became a new record
         std::function<void()> rowChanged; // another row became current
         std::function<void()> fieldStored; // a cell's text was written to its record
+        std::function<void(const QPoint &)> contextMenu; // a cell was right-clicked here
     };
 
     NotifyingGridOwner(IndexData &view, Notices notices);
@@ -24,6 +25,7 @@ public:
     void AppendBlank() override;
     void SaveField(int field, const QString &text) override;
     void AfterRowChange() override;
+    void ShowContextMenu(const QPoint &globalPos) override;
 
 private:
     static void Tell(const std::function<void()> &notice);

@@ -372,6 +372,12 @@ void TAVGrid::UnselectAllRows()
     viewport()->update();
 }
 
+void TAVGrid::SelectBookmarks(const QStringList &bookmarks)
+{
+    m_selection.SelectBookmarks(bookmarks);
+    viewport()->update();
+}
+
 void TAVGrid::UnselectAllColumns()
 {
     m_columns.UnselectAllColumns();

@@ -88,6 +88,8 @@ public:
     // Selection.
     const GridSelection &Selection() const { return m_selection; }
     void UnselectAllRows();
+    // Marks exactly these records (a view change carries the selection over) and redraws.
+    void SelectBookmarks(const QStringList &bookmarks);
     void UnselectAllColumns();
     void MarkWithKeyboard(GridSelection::Direction direction, const QString &bookmark);
 
