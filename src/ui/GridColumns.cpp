@@ -42,6 +42,69 @@ int GridColumns::GridCols() const
         m_order.cbegin(), m_order.cend(), [this](int col) { return col != 0 && At(col).visible; }));
 }
 
+QList<int> GridColumns::ShownColumns() const
+{
+    QList<int> shown;
+    for (const int col : m_order) {
+        if (col != 0 && At(col).visible)
+            shown.append(col);
+    }
+    return shown;
+}
+
+void GridColumns::ShowInOrder(const QList<int> &cols)
+{
+    for (Column &column : m_columns)
+        column.visible = false;
+    m_order.fill(0);
+    int position = 0;
+    for (const int col : cols) {
+        if (col < 1 || col > Cols() || At(col).visible || position >= m_order.size())
+            continue;
+        At(col).visible = true;
+        m_order[position++] = col;
+    }
+    SetLeftCol(m_leftCol);
+}
+
+bool GridColumns::HideColumn(int col)
+{
+    if (col < 1 || col > Cols() || !At(col).visible)
+        return false;
+    QList<int> shown = ShownColumns();
+    shown.removeOne(col);
+    // The lower subheadings are shown only below Sub1.
+    if (col == Sub1Column) {
+        shown.removeOne(Sub2Column);
+        shown.removeOne(Sub3Column);
+    }
+    ShowInOrder(shown);
+    return true;
+}
+
+bool GridColumns::ShowColumn(int col)
+{
+    if (col < 1 || col > Cols() || At(col).visible)
+        return false;
+    QList<int> shown = ShownColumns();
+    const qsizetype sub1 = shown.indexOf(Sub1Column);
+    const bool subheading = col == Sub2Column || col == Sub3Column;
+    if (subheading && sub1 < 0)
+        return false;
+    qsizetype at = shown.size();
+    if (col == RecordColumn) {
+        at = 0;
+    } else if (col == Sub2Column) {
+        at = sub1 + 1;
+    } else if (col == Sub3Column) {
+        const bool sub2FollowsSub1 = shown.indexOf(Sub2Column) == sub1 + 1;
+        at = sub2FollowsSub1 ? sub1 + 2 : sub1 + 1;
+    }
+    shown.insert(at, col);
+    ShowInOrder(shown);
+    return true;
+}
+
 void GridColumns::Layout(int start)
 {
     m_layoutStart = start;

@@ -14,6 +14,11 @@ class GridColumns
 public:
     static constexpr int MinimumWidth = 6;
     static constexpr int DefaultWidth = 100;
+    // Columns with a place of their own when shown: the record number and the subheadings.
+    static constexpr int RecordColumn = 1;
+    static constexpr int Sub1Column = 3;
+    static constexpr int Sub2Column = 4;
+    static constexpr int Sub3Column = 5;
 
     int Cols() const { return static_cast<int>(m_columns.size()); }
     // Resizes the arrays: every column shown, editable and copied with records, position n
@@ -42,6 +47,20 @@ public:
     // Display positions that show a column, and the hidden columns.
     int GridCols() const;
     int HiddenCols() const { return Cols() - GridCols(); }
+    // The shown columns in display order.
+    QList<int> ShownColumns() const;
+    // Shows exactly these columns, in this order from position 1; every other column is
+    // hidden and the positions after them are emptied.
+    void ShowInOrder(const QList<int> &cols);
+
+    // Takes a shown column out of the display order: the later positions move up and the last
+    // one is emptied. Hiding Sub1 hides Sub2 and Sub3 with it. True when anything changed.
+    bool HideColumn(int col);
+    // Shows a hidden column where it belongs: the record number first, Sub2 right after Sub1,
+    // Sub3 right after Sub2 when that directly follows Sub1 (else right after Sub1), and any
+    // other column after the shown ones. Sub2 and Sub3 are shown only while Sub1 is. True when
+    // anything changed.
+    bool ShowColumn(int col);
 
     // Gives the shown columns their left edges in display order, starting at start.
     void Layout(int start);

@@ -16,6 +16,17 @@ void GridMetrics::SetRowHeight(int pixels)
     m_linesPerRow = std::clamp(static_cast<int>(std::nearbyint(lines)), 1, MaxLinesPerRow);
 }
 
+int GridMetrics::DraggedRowHeight(int distance) const
+{
+    const int line = m_textHeight + 1;
+    for (int lines = 1; lines <= MaxLinesPerRow; ++lines) {
+        // Twice the distance against the text height: half a line without rounding.
+        if (2 * std::abs(distance - lines * line) <= m_textHeight)
+            return lines * line;
+    }
+    return std::clamp(distance, line, MaxLinesPerRow * line);
+}
+
 void GridMetrics::Fit(int surfaceHeight)
 {
     const int rowsHeight = std::max(surfaceHeight - HeadHeight(), 0);

@@ -17,6 +17,10 @@ public:
     // MaxLinesPerRow.
     void SetRowHeight(int pixels);
     int RowHeight() const { return m_linesPerRow * m_textHeight + 1; }
+    // The row height a row boundary dragged this far below the top of its row asks for: a
+    // height within half a line of n lines and their grid lines (n × (text height + 1)) snaps
+    // to it, and the result is kept between one and MaxLinesPerRow such lines.
+    int DraggedRowHeight(int distance) const;
     int HeadHeight() const { return m_textHeight + 1; }
     // Width of the row-heading column.
     int HeadWidth() const { return m_headWidth; }

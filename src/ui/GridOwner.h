@@ -33,6 +33,12 @@ public:
     virtual void MovePrevious() = 0;
     virtual bool QueryBOF() = 0;
     virtual bool QueryEOF() = 0;
+    // Proportional scrolling places records by their 0-based position among the owner's:
+    // the number of records, the position of the positioned record (-1 for none), and
+    // positioning on the record at a position.
+    virtual int QueryRecordCount() = 0;
+    virtual int QueryAbsolutePosition() = 0;
+    virtual void GotoAbsolutePosition(int position) = 0;
 
     // Reading and writing the positioned record.
     virtual QString QueryField(int field) = 0;

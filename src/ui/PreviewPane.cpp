@@ -21,8 +21,6 @@ namespace tav {
 
 namespace {
 
-constexpr int WheelStep = 120;
-
 // Index of key among the keys that move or scroll the preview, -1 for any other key.
 int PreviewKeyIndex(int key)
 {
@@ -382,12 +380,8 @@ void PreviewPane::UpdatePreviewScrollbar()
             !proportional && m_window->StartsAtFirstRecord(),
             !proportional && m_window->StartsAtLastRecord());
     }
-    QScrollBar *scrollBar = verticalScrollBar();
     m_settingUpBar = true;
-    scrollBar->setRange(bar.Minimum, bar.Maximum);
-    scrollBar->setSingleStep(bar.SingleStep);
-    scrollBar->setPageStep(bar.PageStep);
-    scrollBar->setValue(bar.Value);
+    bar.ApplyTo(*verticalScrollBar());
     m_settingUpBar = false;
     m_restingValue = bar.Value;
 }
@@ -458,14 +452,12 @@ void PreviewPane::wheelEvent(QWheelEvent *event)
 {
     if (!m_useMouseWheel)
         return;
-    m_wheelRemainder += event->angleDelta().y();
-    const int steps = m_wheelRemainder / WheelStep;
-    if (steps == 0)
+    const int notches = m_wheel.Take(event->angleDelta().y());
+    if (notches == 0)
         return;
-    m_wheelRemainder -= steps * WheelStep;
     QScrollBar *scrollBar = verticalScrollBar();
-    scrollBar->setValue(qBound(scrollBar->minimum(),
-        scrollBar->value() - steps * QApplication::wheelScrollLines(), scrollBar->maximum()));
+    scrollBar->setValue(WheelSteps::MovedValue(scrollBar->value(), scrollBar->minimum(),
+        scrollBar->maximum(), notches, QApplication::wheelScrollLines()));
 }
 
 void PreviewPane::keyPressEvent(QKeyEvent *event)

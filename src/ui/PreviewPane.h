@@ -3,6 +3,7 @@
 #include "ui/PreviewPicture.h"
 #include "ui/PreviewScrollPositions.h"
 #include "ui/PreviewWindow.h"
+#include "ui/WheelSteps.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
@@ -152,7 +153,7 @@ private:
     bool m_useMouseWheel = true;
     bool m_settingUpBar = false;
     int m_restingValue = 0;
-    int m_wheelRemainder = 0;
+    WheelSteps m_wheel;
     QPoint m_pointer;
 };
 

@@ -7,16 +7,13 @@ namespace tav {
 PreviewScrollPositions::Bar PreviewScrollPositions::Resting(
     bool proportional, int recordCount, int startPosition, bool atFirstRecord, bool atLastRecord)
 {
-    Bar bar;
     if (proportional) {
+        Bar bar;
         bar.Maximum = qMax(recordCount - 1, 0);
         bar.Value = qBound(0, startPosition, bar.Maximum);
         return bar;
     }
-    bar.Minimum = First;
-    bar.Maximum = Last;
-    bar.Value = atFirstRecord ? First : atLastRecord ? Last : Middle;
-    return bar;
+    return SevenPositionBar::Setting(atFirstRecord, atLastRecord);
 }
 
 PreviewScrollPositions::Action PreviewScrollPositions::ActionFor(
@@ -39,14 +36,7 @@ PreviewScrollPositions::Action PreviewScrollPositions::ActionFor(
             return value == 0 ? Action::Top : Action::Jump;
         }
     }
-    // Read from the resting value, so that the bar also scrolls on from either end.
-    if (value <= First)
-        return Action::Top;
-    if (value >= Last)
-        return Action::Bottom;
-    if (step > 0)
-        return step == 1 ? Action::LineForward : Action::PageForward;
-    return step == -1 ? Action::LineBack : Action::PageBack;
+    return SevenPositionBar::ActionFor(resting, value);
 }
 
 } // namespace tav

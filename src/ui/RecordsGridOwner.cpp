@@ -134,6 +134,21 @@ bool RecordsGridOwner::QueryEOF()
     return m_view.EndOfFile();
 }
 
+int RecordsGridOwner::QueryRecordCount()
+{
+    return m_view.RecordCount();
+}
+
+int RecordsGridOwner::QueryAbsolutePosition()
+{
+    return m_view.AbsolutePosition();
+}
+
+void RecordsGridOwner::GotoAbsolutePosition(int position)
+{
+    m_view.SetAbsolutePosition(position);
+}
+
 QString RecordsGridOwner::QueryField(int field)
 {
     const QVariant value = m_view.Fields(field);

@@ -26,6 +26,9 @@ public:
     void MovePrevious() override;
     bool QueryBOF() override;
     bool QueryEOF() override;
+    int QueryRecordCount() override;
+    int QueryAbsolutePosition() override;
+    void GotoAbsolutePosition(int position) override;
 
     QString QueryField(int field) override;
     bool QueryMarked() override;

@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -49,13 +51,26 @@ TAVGrid::TAVGrid(QWidget *parent)
     : QAbstractScrollArea(parent)
     , m_beep([] { QApplication::beep(); })
     , m_colors(GridColors::FromPalette(palette()))
+    , m_strip(new GridNavigationStrip(this))
+    , m_scrolling(*this, *m_strip)
+    , m_edgeSizing(*this)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
-    // The scroll bars belong to the grid's scrolling, which positions records itself.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The bars name records and display positions, never pixels: GridScrolling reads them.
+    // The horizontal one stands in the strip below the rows, beside the navigation buttons.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_metrics.SetHeadWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    setViewportMargins(0, 0, 0, m_metrics.HeadWidth());
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+        [this](int value) { Guarded([&] { m_scrolling.VerticalBarMoved(value); }); });
+    connect(&m_strip->HorizontalBar(), &QScrollBar::valueChanged, this,
+        [this](int value) { Guarded([&] { m_scrolling.HorizontalBarMoved(value); }); });
+    connect(
+        m_strip, &GridNavigationStrip::Pressed, this, [this](GridNavigationStrip::Button button) {
+            Guarded([&] { m_scrolling.Navigate(button); });
+        });
     SetFont(m_font);
 }
 
@@ -66,6 +81,7 @@ void TAVGrid::Initialize(GridOwner &owner, GridEditor &editor, Interaction &ui)
     m_ui = &ui;
     m_editor->SetListener(this);
     m_editor->SetVisible(false);
+    m_scrolling.SetOwner(&owner);
     SetFont(m_font);
     SetupColumns(false);
 }
@@ -123,7 +139,24 @@ void TAVGrid::SetCols(int count)
 void TAVGrid::LayoutColumns()
 {
     m_columns.Layout(m_metrics.HeadWidth());
+    m_scrolling.UpdateHorizontalBar();
     viewport()->update();
+}
+
+void TAVGrid::HideColumn(int col)
+{
+    CloseEditBox();
+    if (m_columns.HideColumn(col)) {
+        m_gridCol = std::max(m_columns.NearestEditablePosition(m_gridCol), 1);
+        LayoutColumns();
+    }
+}
+
+void TAVGrid::ShowColumn(int col)
+{
+    CloseEditBox();
+    if (m_columns.ShowColumn(col))
+        LayoutColumns();
 }
 
 void TAVGrid::SetRevealCodes(bool on)
@@ -225,6 +258,7 @@ void TAVGrid::RefreshRows()
         m_gridRow = m_newRowShown ? BottomRow() + 1 : 0;
     else
         m_gridRow = static_cast<int>(m_rowBookmarks.indexOf(m_current)) + 1;
+    m_scrolling.UpdateVerticalBar();
     PositionOnCurrent();
     if (m_editing)
         m_editor->SetGeometry(EditBoxRect());
@@ -290,10 +324,12 @@ void TAVGrid::paintEvent(QPaintEvent *)
         }
     }
     gridPainter.ClearBelow(drawn, width, viewport()->height());
+    m_edgeSizing.PaintGuide(painter);
 }
 
 void TAVGrid::resizeEvent(QResizeEvent *)
 {
+    m_strip->PlaceBelow(viewport()->geometry(), m_metrics.HeadWidth());
     if (m_resizing)
         return;
     QScopedValueRollback<bool> resizing(m_resizing, true);
@@ -619,6 +655,7 @@ void TAVGrid::EnterCell(int position)
     m_gridCol = position;
     m_cellExited = false;
     m_columns.BringIntoView(position, viewport()->width());
+    m_scrolling.UpdateHorizontalBar();
     viewport()->update();
     m_owner->EnterCell(position);
 }
@@ -1053,6 +1090,10 @@ bool TAVGrid::KeyPress(QChar character)
 
 void TAVGrid::mousePressEvent(QMouseEvent *event)
 {
+    bool sizing = false;
+    Guarded([&] { sizing = m_edgeSizing.MousePress(*event); });
+    if (sizing)
+        return;
     const QPoint at = event->position().toPoint();
     if (at.y() < m_metrics.HeadHeight() || at.x() < m_metrics.HeadWidth())
         return;
@@ -1060,6 +1101,21 @@ void TAVGrid::mousePressEvent(QMouseEvent *event)
     const int row = (at.y() - m_metrics.HeadHeight()) / m_metrics.RowHeight() + 1;
     const int position = m_columns.PositionAt(at.x(), viewport()->width());
     Guarded([&] { SelectCell(row, position, event->button() == Qt::LeftButton); });
+}
+
+void TAVGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    m_edgeSizing.MouseMove(*event);
+}
+
+void TAVGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    Guarded([&] { m_edgeSizing.MouseRelease(*event); });
+}
+
+void TAVGrid::wheelEvent(QWheelEvent *event)
+{
+    Guarded([&] { m_scrolling.Wheel(event->angleDelta().y()); });
 }
 
 bool TAVGrid::event(QEvent *event)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "ui/GridColumns.h"
+#include "ui/GridEdgeSizing.h"
 #include "ui/GridEditor.h"
 #include "ui/GridMetrics.h"
+#include "ui/GridNavigationStrip.h"
 #include "ui/GridPainter.h"
 #include "ui/GridRowBuffer.h"
+#include "ui/GridScrolling.h"
 #include "ui/GridSelection.h"
 
 #include <QAbstractScrollArea>
@@ -49,6 +52,11 @@ public:
     const GridColumns &Columns() const { return m_columns; }
     // The column at the caret's display position.
     int FieldNo() const { return m_columns.ColOrder(m_gridCol); }
+    // Showing and hiding a column (see GridColumns); the caret stays on a shown column.
+    void HideColumn(int col);
+    void ShowColumn(int col);
+    // Lays the columns out again after their widths or order changed.
+    void LayoutColumns();
 
     // The current row.
     GridRowBuffer &Buffer() { return m_buffer; }
@@ -78,12 +86,24 @@ public:
     const GridMetrics &Metrics() const { return m_metrics; }
     int RowHeight() const { return m_metrics.RowHeight(); }
     void SetRowHeight(int pixels);
+    bool AllowColSizing() const { return m_edgeSizing.AllowColSizing(); }
+    void SetAllowColSizing(bool allow) { m_edgeSizing.SetAllowColSizing(allow); }
+    bool AllowRowSizing() const { return m_edgeSizing.AllowRowSizing(); }
+    void SetAllowRowSizing(bool allow) { m_edgeSizing.SetAllowRowSizing(allow); }
+    const GridEdgeSizing &EdgeSizing() const { return m_edgeSizing; }
+
+    // Scroll bars, navigation buttons and the wheel.
+    GridScrolling &Scrolling() { return m_scrolling; }
+    GridNavigationStrip &NavigationStrip() { return *m_strip; }
 
     // Reads First and Last again and shows the records from top with current as the current
     // row (empty bookmarks: the first record). With no records the new-record row is current.
     void ShowRecords(const QString &top, const QString &current);
     void DrawGrid(const QString &top);
     void RedrawGrid();
+    // Positions on from and moves up to |steps| records forward (or back when negative);
+    // gives the record reached and, in moved, how many moves succeeded.
+    QString Walk(const QString &from, int steps, int *moved = nullptr);
 
     // Selection.
     const GridSelection &Selection() const { return m_selection; }
@@ -131,6 +151,9 @@ protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -143,7 +166,6 @@ private:
     void ReportError(const QString &firstLine, const std::exception_ptr &error);
     void Beep();
 
-    void LayoutColumns();
     // Walks the owner's records from Top to find what each display row shows.
     void RefreshRows();
     GridRowPicture RecordPicture(int displayRow, const QString &bookmark);
@@ -151,9 +173,6 @@ private:
 
     void PositionOnCurrent();
     void LoadBuffer();
-    // Positions on from and moves up to |steps| records forward (or back when negative);
-    // gives the record reached and, in moved, how many moves succeeded.
-    QString Walk(const QString &from, int steps, int *moved = nullptr);
     bool IsFirstRecord();
     // Whether bookmark falls on one of the display rows when top is in row 1.
     bool IsShownFrom(const QString &top, const QString &bookmark);
@@ -215,6 +234,10 @@ private:
     bool m_resizing = false;
     // Shift state of the key being handled: row moves then mark the rows they pass.
     bool m_shiftHeld = false;
+
+    GridNavigationStrip *m_strip;
+    GridScrolling m_scrolling;
+    GridEdgeSizing m_edgeSizing;
 };
 
 } // namespace tav

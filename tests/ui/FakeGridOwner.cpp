@@ -89,6 +89,22 @@ bool FakeGridOwner::QueryEOF()
     return records.isEmpty() || m_position >= records.size();
 }
 
+int FakeGridOwner::QueryRecordCount()
+{
+    return int(records.size());
+}
+
+int FakeGridOwner::QueryAbsolutePosition()
+{
+    return Positioned() ? m_position : -1;
+}
+
+void FakeGridOwner::GotoAbsolutePosition(int position)
+{
+    if (position >= 0 && position < records.size())
+        m_position = position;
+}
+
 QString FakeGridOwner::QueryField(int field)
 {
     const Record *record = Positioned();

@@ -65,3 +65,55 @@ TEST(GridColumns, ScrollingBringsAColumnWhollyIntoView)
     EXPECT_EQ(columns.LeftCol(), 2);
     EXPECT_EQ(columns.ScreenLeft(2), 10);
 }
+
+TEST(GridColumns, ShownColumnsTakeTheirPlaces)
+{
+    enum Kind { Show, Hide };
+    struct Case
+    {
+        const char *what;
+        QList<int> before; // shown, in display order
+        Kind kind;
+        int col;
+        bool changed;
+        QList<int> after;
+    };
+    // Columns as the data-entry grid numbers them: 1 record, 2 Main, 3 to 5 Sub1 to Sub3,
+    // 6 Page, 12 to 15 dates and initials.
+    const Case cases[] = {
+        { "Sub2 right after Sub1 even before Sub3", { 2, 3, 5, 6 }, Show, 4, true,
+            { 2, 3, 4, 5, 6 } },
+        { "Sub3 after Sub2 that follows Sub1", { 2, 3, 4, 6 }, Show, 5, true, { 2, 3, 4, 5, 6 } },
+        { "Sub3 after Sub1 without Sub2", { 2, 3, 6 }, Show, 5, true, { 2, 3, 5, 6 } },
+        { "Sub3 after Sub1 when Sub2 stands apart", { 2, 3, 6, 4 }, Show, 5, true,
+            { 2, 3, 5, 6, 4 } },
+        { "the record number first", { 2, 3, 6 }, Show, 1, true, { 1, 2, 3, 6 } },
+        { "any other column last", { 1, 2, 6 }, Show, 14, true, { 1, 2, 6, 14 } },
+        { "no Sub2 without Sub1", { 2, 6 }, Show, 4, false, { 2, 6 } },
+        { "a shown column stays put", { 2, 3, 6 }, Show, 3, false, { 2, 3, 6 } },
+        { "hiding moves the later columns up", { 1, 2, 3, 6, 12 }, Hide, 3, true, { 1, 2, 6, 12 } },
+        { "Sub1 takes Sub2 and Sub3 with it", { 2, 3, 4, 5, 6 }, Hide, 3, true, { 2, 6 } },
+        { "a hidden column stays hidden", { 2, 6 }, Hide, 3, false, { 2, 6 } },
+    };
+    for (const Case &c : cases) {
+        GridColumns columns;
+        columns.SetCols(15);
+        columns.ShowInOrder(c.before);
+        const bool changed = c.kind == Show ? columns.ShowColumn(c.col) : columns.HideColumn(c.col);
+        EXPECT_EQ(changed, c.changed) << c.what;
+        EXPECT_EQ(columns.ShownColumns(), c.after) << c.what;
+        EXPECT_EQ(columns.GridCols(), c.after.size()) << c.what;
+        EXPECT_EQ(columns.HiddenCols(), 15 - c.after.size()) << c.what;
+        EXPECT_EQ(columns.ColOrder(int(c.after.size()) + 1), 0) << c.what;
+    }
+}
+
+TEST(GridColumns, HidingKeepsTheFirstColumnOnScreenAmongTheShownOnes)
+{
+    GridColumns columns;
+    columns.SetCols(6);
+    columns.SetLeftCol(5);
+    columns.HideColumn(6);
+    columns.HideColumn(5);
+    EXPECT_EQ(columns.LeftCol(), 4);
+}

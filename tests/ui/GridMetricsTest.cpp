@@ -34,3 +34,23 @@ TEST(GridMetrics, RowsHoldWholeLinesAndCountAPartlyShownRow)
     metrics.Fit(2);
     EXPECT_EQ(metrics.GridRows(), 1) << "a grid always has a row to put the caret on";
 }
+
+TEST(GridMetrics, DraggedRowBoundariesSnapToWholeLines)
+{
+    GridMetrics metrics;
+    metrics.SetTextHeight(10);
+    const int line = 11; // a line of text and its grid line
+    struct Case
+    {
+        int distance;
+        int lines;
+    };
+    // Within half a line (5 pixels) of n lines the height snaps to them; beyond four lines it
+    // stays at four, below one at one.
+    const Case cases[] = { { 0, 1 }, { 11, 1 }, { 16, 1 }, { int(2.4 * line), 2 }, { 28, 3 },
+        { 33, 3 }, { 44, 4 }, { 5 * line, 4 }, { 200, 4 } };
+    for (const Case &c : cases) {
+        metrics.SetRowHeight(metrics.DraggedRowHeight(c.distance));
+        EXPECT_EQ(metrics.LinesPerRow(), c.lines) << c.distance;
+    }
+}

@@ -28,11 +28,13 @@ protected:
         grid.SetBeepHandler([this] { ++beeps; });
         grid.Initialize(owner, editor, ui);
         grid.show();
-        grid.resize(500, grid.Metrics().HeadHeight() + 4 * grid.RowHeight());
+        // Below the rows stands the strip with the navigation buttons, as high as a bar.
+        grid.resize(500, grid.Metrics().HeadHeight() + 4 * grid.RowHeight() + StripHeight());
         grid.RedrawGrid();
         grid.ShowRecords(QString(), QString());
     }
 
+    int StripHeight() const { return grid.Metrics().HeadWidth(); }
     QWidget *KeyTarget() { return grid.Editing() ? static_cast<QWidget *>(&editor.Box()) : &grid; }
     // A key going down and up on the focused widget: the grid, or its edit box when open.
     void Press(
