@@ -30,6 +30,16 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::ShowMacros:
     case Command::ShowSortbar:
     case Command::ShowToolbar:
+    case Command::EqualColumnWidths:
+    case Command::RecordNumbers:
+    case Command::Creator:
+    case Command::Editor:
+    case Command::DateCreated:
+    case Command::DateEdited:
+    case Command::SubheadingLevels0:
+    case Command::SubheadingLevels1:
+    case Command::SubheadingLevels2:
+    case Command::SubheadingLevels3:
     case Command::HelpContents:
     case Command::HelpSearch:
     case Command::HelpKeyboard:

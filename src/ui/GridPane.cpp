@@ -18,6 +18,10 @@ GridPane::GridPane(IndexData &view, Interaction &ui, const ProgramSettings &sett
     font.Size = settings.FontSize;
     m_grid->SetFont(font);
     m_grid->SetRevealCodes(settings.RevealCodes);
+    m_grid->SetAllowColSizing(true);
+    m_grid->SetAllowRowSizing(true);
+    m_grid->Scrolling().SetAbsolutePositioning(settings.AbsolutePositioning);
+    m_grid->Scrolling().SetUseMouseWheel(settings.UseMouseWheel);
     m_grid->Initialize(m_owner, *m_editor, ui);
 }
 

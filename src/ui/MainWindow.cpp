@@ -9,6 +9,7 @@
 #include "storage/AcronymData.h"
 #include "storage/IndexData.h"
 #include "ui/DeferredCommands.h"
+#include "ui/GridColumnCommands.h"
 #include "ui/GridPane.h"
 #include "ui/GridRowBuffer.h"
 #include "ui/HelpWindow.h"
@@ -71,6 +72,9 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     , m_working(new WorkingArea(m_settings, this))
     , m_deferred(new DeferredCommands(this))
     , m_commands(new MainCommands(*m_actions, *m_files, *m_settingsFile, this))
+    , m_columnCommands(new GridColumnCommands(
+          *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
+          [this] { SetUpPreview(); }, this))
     , m_elapsedTimer(new QTimer(this))
 {
     m_resizeBlocked = true;
@@ -384,10 +388,12 @@ void MainWindow::IndexOpened()
         FollowGridRow();
         m_working->Preview().PreviewChanged();
     };
+    notices.resized = [this] { m_columnCommands->GridResized(); };
     m_gridPane = std::make_unique<GridPane>(
         m_session->ViewIndex(), *m_ui, m_settings, std::move(notices), m_working);
     m_working->SetGrid(m_gridPane->Widget());
     m_gridPane->ShowWithLayout(m_session->Style());
+    m_columnCommands->IndexOpened();
     FollowGridRow();
     QList<QPair<QString, QString>> acronyms;
     AcronymData &table = m_session->Acronyms();
@@ -511,8 +517,11 @@ void MainWindow::UpdateStatus()
     m_statusBar->SetTexts(StatusTexts::For(m_session->Style().SortMethod, true, view.SortMode(),
         view.Grouped(), view.Filtered(), count));
     // The preview's scroll bar leaves proportional scrolling together with the grid's.
-    if (RecordCountNotice::Check(count, m_settings, *m_ui))
+    if (RecordCountNotice::Check(count, m_settings, *m_ui)) {
         m_working->Preview().SetAbsolutePositioning(m_settings.AbsolutePositioning);
+        if (m_gridPane)
+            m_gridPane->Grid().Scrolling().SetAbsolutePositioning(m_settings.AbsolutePositioning);
+    }
 }
 
 void MainWindow::RefreshRecentFiles()

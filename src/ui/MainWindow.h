@@ -16,6 +16,7 @@ class QTimer;
 namespace tav {
 
 class DeferredCommands;
+class GridColumnCommands;
 class GridPane;
 class HelpWindow;
 class IndexFiles;
@@ -125,6 +126,7 @@ private:
     WorkingArea *m_working;
     DeferredCommands *m_deferred;
     MainCommands *m_commands;
+    GridColumnCommands *m_columnCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
     // The preview generator over the sorted records of the open index.

@@ -32,6 +32,11 @@ void NotifyingGridOwner::ShowContextMenu(const QPoint &globalPos)
         m_notices.contextMenu(globalPos);
 }
 
+void NotifyingGridOwner::Resize()
+{
+    Tell(m_notices.resized);
+}
+
 void NotifyingGridOwner::Tell(const std::function<void()> &notice)
 {
     if (notice)

@@ -7,8 +7,8 @@
 namespace tav {
 
 // The records owner of the main window's grid, which also tells the window what the grid did
-// to the records: the status bar's record count follows new records, and the preview follows
-// the current row and the stored edits.
+// to the records: the status bar's record count follows new records, the preview follows
+// the current row and the stored edits, and equal column widths follow the grid's size.
 class NotifyingGridOwner : public RecordsGridOwner
 {
 public:
@@ -18,6 +18,7 @@ public:
         std::function<void()> rowChanged; // another row became current
         std::function<void()> fieldStored; // a cell's text was written to its record
         std::function<void(const QPoint &)> contextMenu; // a cell was right-clicked here
+        std::function<void()> resized; // the grid was resized
     };
 
     NotifyingGridOwner(IndexData &view, Notices notices);
@@ -26,6 +27,7 @@ public:
     void SaveField(int field, const QString &text) override;
     void AfterRowChange() override;
     void ShowContextMenu(const QPoint &globalPos) override;
+    void Resize() override;
 
 private:
     static void Tell(const std::function<void()> &notice);

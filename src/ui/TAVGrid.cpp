@@ -145,18 +145,21 @@ void TAVGrid::LayoutColumns()
 
 void TAVGrid::HideColumn(int col)
 {
-    CloseEditBox();
-    if (m_columns.HideColumn(col)) {
-        m_gridCol = std::max(m_columns.NearestEditablePosition(m_gridCol), 1);
-        LayoutColumns();
-    }
+    ChangeColumns([col](GridColumns &columns) { return columns.HideColumn(col); });
 }
 
 void TAVGrid::ShowColumn(int col)
 {
+    ChangeColumns([col](GridColumns &columns) { return columns.ShowColumn(col); });
+}
+
+void TAVGrid::ChangeColumns(const std::function<bool(GridColumns &)> &change)
+{
     CloseEditBox();
-    if (m_columns.ShowColumn(col))
-        LayoutColumns();
+    if (!change(m_columns))
+        return;
+    m_gridCol = std::max(m_columns.NearestEditablePosition(m_gridCol), 1);
+    LayoutColumns();
 }
 
 void TAVGrid::SetRevealCodes(bool on)

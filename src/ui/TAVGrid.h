@@ -55,6 +55,9 @@ public:
     // Showing and hiding a column (see GridColumns); the caret stays on a shown column.
     void HideColumn(int col);
     void ShowColumn(int col);
+    // Changes the columns shown or their order with the edit box closed; when change says it
+    // changed anything, the caret is kept on a shown column and the columns are laid out.
+    void ChangeColumns(const std::function<bool(GridColumns &)> &change);
     // Lays the columns out again after their widths or order changed.
     void LayoutColumns();
 
