@@ -1,14 +1,17 @@
 // Figures for the main window at realistic sizes, drawn offscreen: opening an index until its
 // grid is drawn and the status bar filled, moving the current row by a row, by a page, to the
-// first and to the last record, and typing into a cell, each with the drawing it causes. Keys
-// are sent as the user's keys reach the grid. Every run makes the same records (fixed seed)
-// in a scratch folder that is removed afterwards.
+// first and to the last record, typing into a cell, and scrolling the grid with its scroll
+// bar, the wheel and the navigation buttons, each with the drawing it causes. Keys and mouse
+// presses are sent as the user's reach the grid. Every run makes the same records (fixed
+// seed) in a scratch folder that is removed afterwards.
 
 #include "bench/support/BenchReport.h"
 #include "bench/support/RecordFiller.h"
 #include "bench/support/TimeSpread.h"
 #include "shell/IndexFiles.h"
+#include "shell/IndexSession.h"
 #include "shell/UserFolders.h"
+#include "storage/IndexData.h"
 #include "text/Sorting.h"
 #include "ui/GridPane.h"
 #include "ui/MainStatusBar.h"
@@ -19,14 +22,19 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <functional>
 #include <vector>
 
 namespace {
 
+using tav::GridNavigationStrip;
 using tav::MainStatusBar;
 using tav::MainWindow;
 using tav::TAVGrid;
@@ -126,6 +134,66 @@ void TimeTyping(TAVGrid &grid)
     RestoreCell(grid);
 }
 
+// Times a scroll made Samples times, with what it left to do in the event loop and the
+// grid's drawing. Before each figure the grid shows the middle of the index (untimed), so
+// that no scroll meets an end.
+void TimeScroll(
+    MainWindow &window, TAVGrid &grid, const QString &label, const std::function<void(int)> &scroll)
+{
+    tav::IndexData &view = window.Session().ViewIndex();
+    view.SetAbsolutePosition(view.RecordCount() / 2);
+    grid.DrawGrid(view.Bookmark());
+    std::vector<double> times;
+    for (int i = 0; i < Samples; ++i) {
+        times.push_back(TimeSpread::Milliseconds([&] {
+            scroll(i);
+            QCoreApplication::processEvents();
+            grid.repaint();
+        }));
+    }
+    BenchReport::Figure(label, TimeSpread::Of(times, KeyTarget));
+}
+
+void Click(QWidget &button)
+{
+    const QPointF at(button.width() / 2.0, button.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button.mapToGlobal(at), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button.mapToGlobal(at), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &release);
+}
+
+// Scrolling with the seven-position bar (proportional scrolling does not follow indexes this
+// large), the wheel and the navigation buttons.
+void TimeScrolling(MainWindow &window, TAVGrid &grid)
+{
+    grid.Scrolling().SetAbsolutePositioning(false);
+    QScrollBar &bar = *grid.verticalScrollBar();
+    TimeScroll(window, grid, QStringLiteral("scroll a page forward (bar)"),
+        [&](int) { bar.triggerAction(QAbstractSlider::SliderPageStepAdd); });
+    TimeScroll(window, grid, QStringLiteral("scroll a page back (bar)"),
+        [&](int) { bar.triggerAction(QAbstractSlider::SliderPageStepSub); });
+    // A notch moves the bar by the scroll-line count: three positions from the middle reach
+    // the last record, and a notch back from there is a page back.
+    TimeScroll(window, grid,
+        QStringLiteral("wheel a notch (%1 lines) down and up in turn")
+            .arg(QApplication::wheelScrollLines()),
+        [&](int i) {
+            const QPointF at(grid.viewport()->width() / 2.0, grid.viewport()->height() / 2.0);
+            QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), QPoint(),
+                QPoint(0, i % 2 == 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                false);
+            QApplication::sendEvent(grid.viewport(), &wheel);
+        });
+    GridNavigationStrip &strip = grid.NavigationStrip();
+    TimeScroll(window, grid, QStringLiteral("next record (navigation button)"),
+        [&](int) { Click(strip.ButtonWidget(GridNavigationStrip::Button::Next)); });
+    TimeScroll(window, grid, QStringLiteral("previous record (navigation button)"),
+        [&](int) { Click(strip.ButtonWidget(GridNavigationStrip::Button::Previous)); });
+}
+
 void BenchmarkSize(int count)
 {
     BenchReport::Print(QStringLiteral("N = %1").arg(count));
@@ -176,6 +244,7 @@ void BenchmarkSize(int count)
     TimeKey(*grid, QStringLiteral("first record (Ctrl+Home)"), Qt::Key_Home, Qt::ControlModifier,
         fromTheLast);
     TimeTyping(*grid);
+    TimeScrolling(window, *grid);
     window.close();
 }
 
