@@ -12,10 +12,6 @@ static_assert(DataEntryColumns::Created == IndexData::ColDateCreated + 1);
 static_assert(DataEntryColumns::Edited == IndexData::ColDateEdited + 1);
 static_assert(DataEntryColumns::Creator == IndexData::ColOwner + 1);
 static_assert(DataEntryColumns::Editor == IndexData::ColEditor + 1);
-static_assert(DataEntryColumns::Record == GridColumns::RecordColumn
-    && DataEntryColumns::Sub1 == GridColumns::Sub1Column
-    && DataEntryColumns::Sub2 == GridColumns::Sub2Column
-    && DataEntryColumns::Sub3 == GridColumns::Sub3Column);
 
 const QList<int> &DataEntryColumns::FixedOrder()
 {

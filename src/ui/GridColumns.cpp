@@ -1,5 +1,7 @@
 #include "ui/GridColumns.h"
 
+#include "ui/DataEntryColumns.h"
+
 #include <algorithm>
 
 namespace tav {
@@ -74,9 +76,9 @@ bool GridColumns::HideColumn(int col)
     QList<int> shown = ShownColumns();
     shown.removeOne(col);
     // The lower subheadings are shown only below Sub1.
-    if (col == Sub1Column) {
-        shown.removeOne(Sub2Column);
-        shown.removeOne(Sub3Column);
+    if (col == DataEntryColumns::Sub1) {
+        shown.removeOne(DataEntryColumns::Sub2);
+        shown.removeOne(DataEntryColumns::Sub3);
     }
     ShowInOrder(shown);
     return true;
@@ -87,17 +89,17 @@ bool GridColumns::ShowColumn(int col)
     if (col < 1 || col > Cols() || At(col).visible)
         return false;
     QList<int> shown = ShownColumns();
-    const qsizetype sub1 = shown.indexOf(Sub1Column);
-    const bool subheading = col == Sub2Column || col == Sub3Column;
+    const qsizetype sub1 = shown.indexOf(DataEntryColumns::Sub1);
+    const bool subheading = col == DataEntryColumns::Sub2 || col == DataEntryColumns::Sub3;
     if (subheading && sub1 < 0)
         return false;
     qsizetype at = shown.size();
-    if (col == RecordColumn) {
+    if (col == DataEntryColumns::Record) {
         at = 0;
-    } else if (col == Sub2Column) {
+    } else if (col == DataEntryColumns::Sub2) {
         at = sub1 + 1;
-    } else if (col == Sub3Column) {
-        const bool sub2FollowsSub1 = shown.indexOf(Sub2Column) == sub1 + 1;
+    } else if (col == DataEntryColumns::Sub3) {
+        const bool sub2FollowsSub1 = shown.indexOf(DataEntryColumns::Sub2) == sub1 + 1;
         at = sub2FollowsSub1 ? sub1 + 2 : sub1 + 1;
     }
     shown.insert(at, col);

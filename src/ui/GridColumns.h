@@ -14,11 +14,6 @@ class GridColumns
 public:
     static constexpr int MinimumWidth = 6;
     static constexpr int DefaultWidth = 100;
-    // Columns with a place of their own when shown: the record number and the subheadings.
-    static constexpr int RecordColumn = 1;
-    static constexpr int Sub1Column = 3;
-    static constexpr int Sub2Column = 4;
-    static constexpr int Sub3Column = 5;
 
     int Cols() const { return static_cast<int>(m_columns.size()); }
     // Resizes the arrays: every column shown, editable and copied with records, position n
@@ -59,7 +54,7 @@ public:
     // Shows a hidden column where it belongs: the record number first, Sub2 right after Sub1,
     // Sub3 right after Sub2 when that directly follows Sub1 (else right after Sub1), and any
     // other column after the shown ones. Sub2 and Sub3 are shown only while Sub1 is. True when
-    // anything changed.
+    // anything changed. (Columns are numbered as in the data-entry grid, DataEntryColumns.)
     bool ShowColumn(int col);
 
     // Gives the shown columns their left edges in display order, starting at start.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -163,4 +164,17 @@ TEST_F(RecordsGridOwnerTest, AChangedHeadingIsKeyedWithTheChangedPage)
     EXPECT_EQ(view.PageKey(), sorting.MakePageKey(QStringLiteral("40")));
     ASSERT_TRUE(view.FindRecord(2));
     EXPECT_EQ(view.Main(), QStringLiteral("Banana")) << "the next record is untouched";
+}
+
+TEST_F(RecordsGridOwnerTest, ProportionalScrollingPlacesRecordsByTheirPositionInTheView)
+{
+    grid.Scrolling().SetAbsolutePositioning(true);
+    QScrollBar &bar = *grid.verticalScrollBar();
+    EXPECT_EQ(owner.QueryRecordCount(), 2);
+    EXPECT_EQ(bar.maximum(), 1);
+    bar.setValue(1);
+    EXPECT_EQ(grid.Top(), QStringLiteral("2"));
+    EXPECT_EQ(owner.QueryAbsolutePosition(), 0) << "left on the current record, Apple";
+    owner.GotoAbsolutePosition(1);
+    EXPECT_EQ(owner.QueryField(IndexData::ColMain), QStringLiteral("Banana"));
 }
