@@ -13,10 +13,10 @@
 #include "shell/ProgramSettings.h"
 #include "shell/ProgramSettingsFile.h"
 #include "shell/Snapshots.h"
-#include "storage/AppError.h"
 #include "storage/Configuration.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
+#include "ui/GuardedCommand.h"
 #include "ui/MainActions.h"
 #include "ui/TemplateCommands.h"
 
@@ -75,15 +75,7 @@ void MainCommands::Bind(Command command, std::function<void()> work)
 
 void MainCommands::RunGuarded(const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const AppError &error) {
-        m_files.Session().Ui().Message(
-            error.Description(), u"Error"_s, Interaction::Icon::Critical);
-    } catch (const std::exception &error) {
-        m_files.Session().Ui().Message(
-            QString::fromUtf8(error.what()), u"Error"_s, Interaction::Icon::Critical);
-    }
+    GuardedCommand::Run(m_files.Session().Ui(), work);
 }
 
 IndexSession *MainCommands::CommittedSession()
