@@ -22,9 +22,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace tav::test {
 
@@ -478,6 +481,32 @@ TEST_F(MainWindowViewTest, BlankRecordsAndVanishedRowsLeaveTheGridOnARow)
     EXPECT_EQ(MainOf(Grid().Current()), u"a"_s);
     EXPECT_EQ(StatusBox(Box::RecordCount), u"2"_s);
     EXPECT_EQ(responder.messages, QStringList());
+}
+
+TEST_F(MainWindowViewTest, FailureIsShownAndTheGridStaysOnTheView)
+{
+    Open({ { u"a"_s }, { u"b"_s }, { u"c"_s } });
+    // Another program holds the file's write lock, so marking the group's records fails.
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(
+        sqlite3_open(QFile::encodeName(window->Session().Path()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Grid().SelectBookmarks({ u"3"_s, u"2"_s });
+    Action(Command::Grouped)->trigger();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(responder.messages.size(), 1);
+    EXPECT_TRUE(responder.messages.first().startsWith(u"Error: "_s))
+        << responder.messages.first().toStdString();
+    EXPECT_EQ(Mains(), (QStringList { u"a"_s, u"b"_s, u"c"_s }));
+    EXPECT_EQ(MainOf(Grid().Current()), u"a"_s);
+    EXPECT_TRUE(Grid().Selection().IsEmpty());
+    EXPECT_EQ(CheckedViews(), QStringList { u"&As Entered"_s });
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
+
+    Grid().SelectBookmarks({ u"3"_s, u"2"_s });
+    Action(Command::Grouped)->trigger();
+    EXPECT_EQ(Mains(), (QStringList { u"b"_s, u"c"_s }));
 }
 
 } // namespace
