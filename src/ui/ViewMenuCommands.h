@@ -37,6 +37,8 @@ public:
     // The list the status bar's view-mode box opens.
     void ShowViewModeList();
 
+    // The window as the view library sees it, for work that comes without a dialog.
+    ViewWindow &View() { return m_view; }
     CellMenu &CellPopup() { return m_cellMenu; }
     ViewModeList &ModeList() { return *m_modeList; }
 

@@ -480,6 +480,22 @@ TEST_F(MainWindowViewTest, BlankRecordsAndVanishedRowsLeaveTheGridOnARow)
     EXPECT_EQ(Mains(), (QStringList { u"a"_s, u"b"_s }));
     EXPECT_EQ(MainOf(Grid().Current()), u"a"_s);
     EXPECT_EQ(StatusBox(Box::RecordCount), u"2"_s);
+    window->Files().CloseIndex();
+
+    // The row at the top and current is deleted by another command; Refresh moves on.
+    Open({ { u"a"_s }, { u"b"_s }, { u"c"_s }, { u"d"_s } });
+    Grid().NewCurrentRow(u"2"_s, u"2"_s, Grid().GridCol());
+    {
+        Sorting sorting;
+        IndexData other(sorting);
+        other.SetDatabaseName(window->Session().Path());
+        ASSERT_TRUE(other.FindRecord(2));
+        other.Delete();
+    }
+    Action(Command::Refresh)->trigger();
+    EXPECT_EQ(Grid().Top(), u"3"_s);
+    EXPECT_EQ(Grid().Current(), u"3"_s);
+    EXPECT_EQ(StatusBox(Box::RecordCount), u"3"_s);
     EXPECT_EQ(responder.messages, QStringList());
 }
 
