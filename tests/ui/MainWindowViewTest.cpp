@@ -36,14 +36,6 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using Box = MainStatusBar::Box;
 
-struct Record
-{
-    QString main;
-    QString page = u"1"_s;
-    QString sub1 = {};
-    bool marked = false;
-};
-
 // A step that fills the program's dialog in as the user would and presses one of its buttons.
 void Press(QDialog &dialog, const QString &caption)
 {
@@ -57,45 +49,36 @@ void Press(QDialog &dialog, const QString &caption)
     dialog.reject();
 }
 
-std::function<void(QDialog &)> Fill(const QStringList &texts)
+// A step that fills a dialog of the given class in and presses OK.
+template <typename Dialog>
+std::function<void(QDialog &)> Answer(std::function<void(Dialog &)> fillIn)
 {
-    return [texts](QDialog &dialog) {
-        auto *fields = qobject_cast<FieldsDialog *>(&dialog);
-        ASSERT_NE(fields, nullptr) << dialog.windowTitle().toStdString();
-        fields->SetTexts(texts);
+    return [fillIn](QDialog &dialog) {
+        auto *expected = qobject_cast<Dialog *>(&dialog);
+        ASSERT_NE(expected, nullptr) << dialog.windowTitle().toStdString();
+        fillIn(*expected);
         Press(dialog, u"OK"_s);
     };
 }
 
+std::function<void(QDialog &)> Fill(const QStringList &texts)
+{
+    return Answer<FieldsDialog>([texts](FieldsDialog &fields) { fields.SetTexts(texts); });
+}
+
 std::function<void(QDialog &)> Filter(const FilterSettings &settings)
 {
-    return [settings](QDialog &dialog) {
-        auto *filter = qobject_cast<QtFilterDialog *>(&dialog);
-        ASSERT_NE(filter, nullptr) << dialog.windowTitle().toStdString();
-        filter->SetSettings(settings);
-        Press(dialog, u"OK"_s);
-    };
+    return Answer<QtFilterDialog>(
+        [settings](QtFilterDialog &filter) { filter.SetSettings(settings); });
 }
 
 class MainWindowViewTest : public MainWindowFixture
 {
 protected:
     // A window with an index of these records, numbered from 1 in this order.
-    void Open(const QList<Record> &records)
+    void Open(const QList<IndexRecord> &records)
     {
-        const QString path = IndexesFolder() + u"views%1.tvx"_s.arg(++m_indexes);
-        int status = 0;
-        ASSERT_TRUE(IndexData::CreateIndexDatabase(path, status));
-        {
-            Sorting sorting;
-            IndexData index(sorting);
-            index.SetDatabaseName(path);
-            for (const Record &record : records) {
-                ASSERT_TRUE(index.AddEntry(record.main, record.sub1, {}, {}, record.page, status));
-                index.SetMarked(record.marked);
-            }
-        }
-        Start({ path });
+        Start({ MakeRecords(u"views%1.tvx"_s.arg(++m_indexes), records) });
         ASSERT_TRUE(window->Session().IsOpen());
         responder.messages.clear();
     }
@@ -436,14 +419,11 @@ TEST_F(MainWindowViewTest, ResortChangesTheMethodAndKeepsTheView)
     Open({ { u"b-c"_s }, { u"bc"_s }, { u"b d"_s } });
     Action(Command::Sorted)->trigger();
     const QStringList wordByWord = Mains();
-    responder.steps = { [](QDialog &dialog) {
-        auto *resort = qobject_cast<QtResortDialog *>(&dialog);
-        ASSERT_NE(resort, nullptr);
-        EXPECT_EQ(dialog.windowTitle(), u"Resort Index"_s);
-        EXPECT_EQ(resort->Method(), 4) << "the index's method is chosen when it opens";
-        resort->SetMethod(3);
-        Press(dialog, u"OK"_s);
-    } };
+    responder.steps = { Answer<QtResortDialog>([](QtResortDialog &resort) {
+        EXPECT_EQ(resort.windowTitle(), u"Resort Index"_s);
+        EXPECT_EQ(resort.Method(), 4) << "the index's method is chosen when it opens";
+        resort.SetMethod(3);
+    }) };
     // The sort-method box opens the Resort dialog.
     ClickStatusBox(Box::SortMethod);
     EXPECT_EQ(StatusBox(Box::SortMethod), u"Letter by Letter (CMS)"_s);
