@@ -68,8 +68,6 @@ ViewMenuCommands::ViewMenuCommands(MainWindow &window)
         });
 }
 
-ViewMenuCommands::~ViewMenuCommands() = default;
-
 IndexSession &ViewMenuCommands::Session()
 {
     return m_window.Session();
@@ -110,8 +108,8 @@ void ViewMenuCommands::GroupOnMain(const QString &main)
 
 void ViewMenuCommands::ShowViewModeList()
 {
-    // The box is empty while no index is open, and holds still while the view may not change.
-    if (!Session().IsOpen() || !m_window.Actions().Action(Command::AsEntered)->isEnabled())
+    // The box is empty while no index is open.
+    if (!Session().IsOpen())
         return;
     const MainStatusBar &bar = m_window.StatusBarWidget();
     const QRect box = bar.BoxGeometry(MainStatusBar::Box::ViewMode);

@@ -26,7 +26,6 @@ class ViewMenuCommands : public QObject
 
 public:
     explicit ViewMenuCommands(MainWindow &window);
-    ~ViewMenuCommands() override;
 
     // The menus and toolbar check the view the open index shows; none while none is open.
     void ShowViewState();
