@@ -167,8 +167,14 @@ TEST_F(MainWindowViewTest, ViewCommandsReorderTheGridAndSayWhichViewItIs)
     }
     EXPECT_EQ(responder.messages, QStringList());
 
+    // The index keeps its order; opened again it shows it, and closed no view is checked.
+    Action(Command::PageOrdered)->trigger();
+    const QString path = window->Session().Path();
     window->Files().CloseIndex();
     EXPECT_EQ(CheckedViews(), QStringList());
+    ASSERT_TRUE(window->Files().OpenIndex(path, false));
+    EXPECT_EQ(CheckedViews(), QStringList { u"&Page Ordered"_s });
+    EXPECT_EQ(StatusBox(Box::ViewMode), u"Page Ordered"_s);
 }
 
 TEST_F(MainWindowViewTest, MarkedRowsStayMarkedAcrossAViewChangeAndBecomeTheGroup)
