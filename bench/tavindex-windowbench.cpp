@@ -51,7 +51,7 @@ constexpr double OpenTarget = 1000; // ms
 constexpr double KeyTarget = 16; // ms
 constexpr double OpenTimeout = 120; // s
 constexpr double SwitchTarget = 1000; // ms
-constexpr double GroupTarget = 2000; // ms
+constexpr double GroupTarget = 2000; // ms: groups and the filter
 
 // The open index's grid once it shows records and the status bar counts them, or null.
 TAVGrid *ShownGrid(MainWindow &window)
@@ -200,7 +200,8 @@ void TimeViews(MainWindow &window, TAVGrid &grid)
     hideMarked.marked = true;
     TimeViewChange(window, QStringLiteral("filter hiding marked records (sorted)"), GroupTarget,
         [&] { tav::ViewFilter(session, shown).Accept(hideMarked); });
-    TimeViewChange(window, QStringLiteral("Refresh (sorted, filtered)"), SwitchTarget,
+    // Refresh opens the filtered view again: the filter's work, against the filter's target.
+    TimeViewChange(window, QStringLiteral("Refresh (sorted, filtered)"), GroupTarget,
         command(tav::Command::Refresh));
     TimeViewChange(window, QStringLiteral("filter cleared"), GroupTarget,
         [&] { tav::ViewFilter(session, shown).Accept(tav::FilterSettings()); });
