@@ -1,24 +1,30 @@
 // Figures for the main window at realistic sizes, drawn offscreen: opening an index until its
 // grid is drawn and the status bar filled, moving the current row by a row, by a page, to the
-// first and to the last record, typing into a cell, and scrolling the grid with its scroll
-// bar, the wheel and the navigation buttons, each with the drawing it causes. Keys and mouse
-// presses are sent as the user's reach the grid. Every run makes the same records (fixed
-// seed) in a scratch folder that is removed afterwards.
+// first and to the last record, typing into a cell, scrolling the grid with its scroll bar, the
+// wheel and the navigation buttons, and changing the view (orders, groups, the filter), each
+// with the drawing it causes. Keys and mouse presses are sent as the user's reach the grid.
+// Every run makes the same records (fixed seed) in a scratch folder that is removed afterwards.
 
 #include "bench/support/BenchReport.h"
 #include "bench/support/RecordFiller.h"
 #include "bench/support/TimeSpread.h"
+#include "shell/FilterSettings.h"
 #include "shell/IndexFiles.h"
 #include "shell/IndexSession.h"
 #include "shell/UserFolders.h"
+#include "shell/ViewFilter.h"
+#include "shell/ViewModes.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
 #include "ui/GridPane.h"
+#include "ui/MainActions.h"
 #include "ui/MainStatusBar.h"
 #include "ui/MainWindow.h"
 #include "ui/TAVGrid.h"
 #include "ui/TAVTextBox.h"
+#include "ui/ViewMenuCommands.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -49,6 +55,8 @@ constexpr int KeysPerCell = 20;
 constexpr double OpenTarget = 1000; // ms
 constexpr double KeyTarget = 16; // ms
 constexpr double OpenTimeout = 120; // s
+constexpr double SwitchTarget = 1000; // ms
+constexpr double GroupTarget = 2000; // ms: groups and the filter
 
 // The open index's grid once it shows records and the status bar counts them, or null.
 TAVGrid *ShownGrid(MainWindow &window)
@@ -194,6 +202,77 @@ void TimeScrolling(MainWindow &window, TAVGrid &grid)
         [&](int) { Click(strip.ButtonWidget(GridNavigationStrip::Button::Previous)); });
 }
 
+// One view change through the window, until grid, menus and status bar show the new view and
+// the window is drawn; the preview follows later on its timer, as after any move of the grid.
+void TimeViewChange(
+    MainWindow &window, const QString &label, double target, const std::function<void()> &change)
+{
+    const double time = TimeSpread::Milliseconds([&] {
+        change();
+        QCoreApplication::processEvents();
+        window.repaint();
+    });
+    BenchReport::Figure(label,
+        TimeSpread::Of({ time }, target)
+            + QStringLiteral(", %1 records shown")
+                  .arg(window.StatusBarWidget().BoxText(MainStatusBar::Box::RecordCount)));
+}
+
+// The view commands as the menus run them, with the grid in the middle of the index and a
+// hundred rows marked, which every change carries over. Groups and the filter that come from a
+// dialog are given their text directly.
+void TimeViews(MainWindow &window, TAVGrid &grid)
+{
+    tav::IndexSession &session = window.Session();
+    tav::IndexData &view = session.ViewIndex();
+    const int count = view.RecordCount();
+    view.SetAbsolutePosition(count / 2);
+    const QString middle = view.Bookmark();
+    grid.NewCurrentRow(middle, middle, 1);
+    QStringList marked;
+    for (int i = 0; i < 100; ++i) {
+        view.SetAbsolutePosition(i * (count / 100));
+        marked.append(view.Bookmark());
+    }
+    grid.SelectBookmarks(marked);
+
+    const auto command = [&window](tav::Command command) {
+        return [&window, command] { window.Actions().Action(command)->trigger(); };
+    };
+    const std::pair<const char *, tav::Command> switches[] = {
+        { "As Entered -> Sorted", tav::Command::Sorted },
+        { "Sorted -> Page Ordered", tav::Command::PageOrdered },
+        { "Page Ordered -> Sorted", tav::Command::Sorted },
+        { "Sorted -> As Entered", tav::Command::AsEntered },
+    };
+    for (const auto &[label, target] : switches)
+        TimeViewChange(window, QString::fromLatin1(label), SwitchTarget, command(target));
+
+    tav::ViewWindow &shown = window.ViewCommands().View();
+    command(tav::Command::Sorted)();
+    TimeViewChange(window, QStringLiteral("group by text in every heading (\"an\")"), GroupTarget,
+        [&] { tav::ViewModes(session, shown).GroupByText(QStringLiteral("an")); });
+    command(tav::Command::Sorted)();
+    TimeViewChange(window, QStringLiteral("group of 100 marked rows (Grouped)"), GroupTarget, [&] {
+        grid.SelectBookmarks(marked);
+        command(tav::Command::Grouped)();
+    });
+    command(tav::Command::Sorted)();
+    TimeViewChange(window, QStringLiteral("group on the current Main (Grouped)"), GroupTarget,
+        command(tav::Command::Grouped));
+    command(tav::Command::Sorted)();
+    tav::FilterSettings hideMarked;
+    hideMarked.marked = true;
+    TimeViewChange(window, QStringLiteral("filter hiding marked records (sorted)"), GroupTarget,
+        [&] { tav::ViewFilter(session, shown).Accept(hideMarked); });
+    // Refresh opens the filtered view again: the filter's work, against the filter's target.
+    TimeViewChange(window, QStringLiteral("Refresh (sorted, filtered)"), GroupTarget,
+        command(tav::Command::Refresh));
+    TimeViewChange(window, QStringLiteral("filter cleared"), GroupTarget,
+        [&] { tav::ViewFilter(session, shown).Accept(tav::FilterSettings()); });
+    command(tav::Command::AsEntered)();
+}
+
 void BenchmarkSize(int count)
 {
     BenchReport::Print(QStringLiteral("N = %1").arg(count));
@@ -245,6 +324,7 @@ void BenchmarkSize(int count)
         fromTheLast);
     TimeTyping(*grid);
     TimeScrolling(window, *grid);
+    TimeViews(window, *grid);
     window.close();
 }
 

@@ -151,6 +151,9 @@ enum class Command {
     About,
     // The help of the active window (F1 and the toolbar's Help button); in no menu.
     ContextHelp,
+    // Only on the grid cell's pop-up menu.
+    DuplicateMainHeading,
+    GroupSelection,
 };
 
 } // namespace tav

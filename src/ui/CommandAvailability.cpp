@@ -45,6 +45,18 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::HelpKeyboard:
     case Command::About:
     case Command::ContextHelp:
+    case Command::AsEntered:
+    case Command::Grouped:
+    case Command::PageOrdered:
+    case Command::Sorted:
+    case Command::Filtered:
+    case Command::Refresh:
+    case Command::GroupByLocator:
+    case Command::GroupByText:
+    case Command::GroupByVolume:
+    case Command::GotoRecord:
+    case Command::Resort:
+    case Command::GroupSelection:
         return true;
     default:
         return false;

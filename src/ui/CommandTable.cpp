@@ -170,6 +170,8 @@ QList<CommandInfo> MakeCommands()
         Free(C::HelpKeyboard, u"&Keyboard Shortcuts"_s),
         Free(C::About, u"&About"_s),
         Free(C::ContextHelp, u"Help"_s, u"F1"_s),
+        Indexed(C::DuplicateMainHeading, u"Duplicate Main &Heading and Group"_s),
+        Indexed(C::GroupSelection, u"Grou&p"_s),
     };
 }
 
@@ -285,6 +287,20 @@ const QList<MenuInfo> &CommandTable::Menus()
 {
     static const QList<MenuInfo> menus = MakeMenus();
     return menus;
+}
+
+const QList<CellMenuItem> &CommandTable::CellMenu()
+{
+    const auto same = [](Command command) {
+        return CellMenuItem { command, Info(command).caption };
+    };
+    // Two commands read differently here than in the Edit menu; the rest keep their captions.
+    static const QList<CellMenuItem> items { same(C::Cut), same(C::Copy), same(C::Paste),
+        same(C::Delete), same(C::Duplicate), { C::DuplicateSwap, u"Duplicate and &Swap"_s },
+        same(C::DuplicateMainHeading), { C::DuplicateHeading, u"Duplicate Heading and &Group"_s },
+        same(C::SwapMainSub1), same(C::Promote), same(C::Demote), same(C::ShiftLeft),
+        same(C::ShiftRight), same(C::GroupSelection) };
+    return items;
 }
 
 QString CommandTable::Shortcut(Command command, const ProgramSettings &settings)

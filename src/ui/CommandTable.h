@@ -38,6 +38,13 @@ struct MenuInfo
     QList<MenuEntry> entries;
 };
 
+// One item of the grid cell's pop-up menu: the command it runs and its caption there.
+struct CellMenuItem
+{
+    Command command;
+    QString caption;
+};
+
 // The captions, shortcuts and menus of the main window, in one place so that menus, toolbar,
 // help page and tests all read the same words.
 class CommandTable
@@ -47,6 +54,8 @@ public:
     static const QList<CommandInfo> &All();
     // The menu bar, left to right.
     static const QList<MenuInfo> &Menus();
+    // The grid cell's pop-up menu, top to bottom; its last item is the Group item.
+    static const QList<CellMenuItem> &CellMenu();
 
     // The shortcut in force under the settings: Select All and Append New trade their keys
     // unless the industry-standard Select All is chosen, and Superscript and Subscript have

@@ -5,9 +5,9 @@
 #include "shell/UserMessages.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
-#include "ui/CommandGuard.h"
 #include "ui/DataEntryColumns.h"
 #include "ui/EqualColumnWidths.h"
+#include "ui/GuardedCommand.h"
 #include "ui/MainActions.h"
 #include "ui/TAVGrid.h"
 
@@ -147,11 +147,11 @@ void GridColumnCommands::SetSubheadingLevels(int levels)
     // The sort keys are built from as many heading levels as are in use. A failed or
     // cancelled resort still leaves the view opened again on the records as they are.
     Interaction &ui = m_session.Ui();
-    CommandGuard::Run(ui, [this, &ui] {
+    GuardedCommand::Run(ui, [this, &ui] {
         IndexData::ResortIndex(m_session.Path(), m_session.SortingRules(), ui,
             IndexData::ResortNotice::ConfigurationChanged);
     });
-    CommandGuard::Run(ui, [this] { m_session.RefreshRecords(); });
+    GuardedCommand::Run(ui, [this] { m_session.RefreshRecords(); });
     UpdateCheckMarks();
 }
 

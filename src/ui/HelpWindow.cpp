@@ -26,6 +26,7 @@ const QList<Topic> &Topics()
         { u"index"_s, u"Contents"_s },
         { u"main-window"_s, u"The main window"_s },
         { u"index-files"_s, u"Creating and opening indexes"_s },
+        { u"views"_s, u"Views, groups and filters"_s },
         { u"maintenance"_s, u"Backups, snapshots and file management"_s },
         { u"generating"_s, u"Generating the index"_s },
         { u"command-line"_s, u"The command-line tool"_s },

@@ -16,7 +16,7 @@
 #include "storage/Configuration.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
-#include "ui/CommandGuard.h"
+#include "ui/GuardedCommand.h"
 #include "ui/MainActions.h"
 #include "ui/TemplateCommands.h"
 
@@ -75,7 +75,7 @@ void MainCommands::Bind(Command command, std::function<void()> work)
 
 void MainCommands::RunGuarded(const std::function<void()> &work)
 {
-    CommandGuard::Run(m_files.Session().Ui(), work);
+    GuardedCommand::Run(m_files.Session().Ui(), work);
 }
 
 IndexSession *MainCommands::CommittedSession()

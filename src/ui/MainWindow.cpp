@@ -24,6 +24,7 @@
 #include "ui/StatusTexts.h"
 #include "ui/TAVGrid.h"
 #include "ui/ToolbarArea.h"
+#include "ui/ViewMenuCommands.h"
 #include "ui/WindowCaption.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WorkingArea.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     , m_columnCommands(new GridColumnCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           [this] { SetUpPreview(); }, this))
+    , m_viewCommands(new ViewMenuCommands(*this))
     , m_elapsedTimer(new QTimer(this))
 {
     m_resizeBlocked = true;
@@ -259,6 +261,7 @@ void MainWindow::SeekLetter(QChar letter)
 void MainWindow::SetIndexOpenState(bool open)
 {
     m_actions->SetIndexOpenState(open, m_settings);
+    m_viewCommands->ShowViewState();
     m_toolbars->SetIndexOpen(open);
     m_working->SetIndexOpen(open);
 }
@@ -382,6 +385,8 @@ void MainWindow::IndexOpened()
     SetUpPreview();
     NotifyingGridOwner::Notices notices;
     notices.recordAdded = [this] { PostCommand(u"update status"_s); };
+    notices.contextMenu
+        = [this](const QPoint &globalPos) { m_viewCommands->ShowCellMenu(globalPos); };
     notices.rowChanged = [this] { FollowGridRow(); };
     notices.fieldStored = [this] {
         // The stored row may have new headings; the preview centres on them.
@@ -470,12 +475,7 @@ bool MainWindow::ViewIsGrouped()
 
 void MainWindow::GroupByMain(const QString &main)
 {
-    // Grouped views are not part of this build; the user is told rather than shown a view
-    // that only looks grouped.
-    (void)main;
-    static_cast<Interaction &>(*m_ui).Message(
-        u"Grouping the view is not available in this version."_s, u"Notice"_s,
-        Interaction::Icon::Information);
+    m_viewCommands->GroupOnMain(main);
 }
 
 void MainWindow::RefreshSortedRecords()

@@ -28,6 +28,7 @@ class MainStatusBar;
 class ProgramSettingsFile;
 class QtInteraction;
 class ToolbarArea;
+class ViewMenuCommands;
 class WorkingArea;
 
 // The program's one main window: menus, toolbars, the working area and the status bar
@@ -83,7 +84,13 @@ public:
     GridPane *Grid() { return m_gridPane.get(); }
     QtInteraction &Ui() { return *m_ui; }
     HelpWindow &Help();
+    ViewMenuCommands &ViewCommands() { return *m_viewCommands; }
     bool SettingsLoaded() const { return m_settingsLoaded; }
+
+    // The status bar's boxes say what the open index's view shows.
+    void UpdateStatus();
+    // The preview centres on the grid's current row once the grid has rested a moment.
+    void FollowGridRow();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -98,15 +105,12 @@ private:
     void FirstActivation();
     void LayOutWindow();
     void RunPendingStartup();
-    void UpdateStatus();
     void RefreshRecentFiles();
     void ApplyFont();
     void ConnectCommands();
     void ShowAbout();
     // Sets the preview generator up from the style again and redraws the preview.
     void SetUpPreview();
-    // The preview centres on the grid's current row once the grid has rested a moment.
-    void FollowGridRow();
     double DotsPerInch() const;
 
     UserFolders m_folders;
@@ -127,6 +131,7 @@ private:
     DeferredCommands *m_deferred;
     MainCommands *m_commands;
     GridColumnCommands *m_columnCommands;
+    ViewMenuCommands *m_viewCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
     // The preview generator over the sorted records of the open index.

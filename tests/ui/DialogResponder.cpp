@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPointer>
 
 DialogResponder::DialogResponder(QMessageBox::StandardButton answerWith)
     : answer(answerWith)
@@ -44,5 +46,27 @@ void DialogResponder::Respond()
                 chooser, [chooser] { static_cast<QDialog *>(chooser)->accept(); },
                 Qt::QueuedConnection);
         }
+    } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+        Step(*dialog);
     }
+}
+
+void DialogResponder::Step(QDialog &dialog)
+{
+    if (m_stepRunning)
+        return;
+    if (steps.empty()) {
+        QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    m_stepRunning = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, target = QPointer<QDialog>(&dialog), step = std::move(steps.front())] {
+            if (target)
+                step(*target);
+            m_stepRunning = false;
+        },
+        Qt::QueuedConnection);
+    steps.pop_front();
 }

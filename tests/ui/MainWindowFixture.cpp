@@ -74,14 +74,24 @@ QString MainWindowFixture::IndexesFolder() const
 
 QString MainWindowFixture::MakeIndex(const QString &name, const QStringList &mains)
 {
+    QList<IndexRecord> records;
+    for (const QString &main : mains)
+        records.append({ main });
+    return MakeRecords(name, records);
+}
+
+QString MainWindowFixture::MakeRecords(const QString &name, const QList<IndexRecord> &records)
+{
     const QString path = IndexesFolder() + name;
     int status = 0;
     EXPECT_TRUE(IndexData::CreateIndexDatabase(path, status));
     Sorting sorting;
     IndexData index(sorting);
     index.SetDatabaseName(path);
-    for (const QString &main : mains)
-        index.AddEntry(main, {}, {}, {}, QStringLiteral("1"), status);
+    for (const IndexRecord &record : records) {
+        EXPECT_TRUE(index.AddEntry(record.main, record.sub1, {}, {}, record.page, status));
+        index.SetMarked(record.marked);
+    }
     return path;
 }
 

@@ -18,6 +18,15 @@ class QAction;
 
 namespace tav::test {
 
+// One record of a test index: headings, locator and the Marked flag.
+struct IndexRecord
+{
+    QString main;
+    QString page = QStringLiteral("1");
+    QString sub1 = {};
+    bool marked = false;
+};
+
 // A main window on scratch folders: its own settings file, documents and indexes folders,
 // so no test touches the user's files. Dialogs are answered by a responder.
 class MainWindowFixture : public ::testing::Test
@@ -38,6 +47,8 @@ protected:
     QString IndexesFolder() const;
     // An index with one record per main heading, closed again.
     QString MakeIndex(const QString &name, const QStringList &mains);
+    // An index of these records, numbered from 1 in this order, closed again.
+    QString MakeRecords(const QString &name, const QList<IndexRecord> &records);
     QAction *Action(Command command) const;
     // A key pressed in the open index's grid, the way keys reach it: to its edit box while
     // one is open, else to the grid.

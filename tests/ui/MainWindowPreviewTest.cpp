@@ -105,25 +105,39 @@ TEST_F(MainWindowPreviewTest, StoredEditsShowInThePreview)
     EXPECT_EQ(PreviewCurrentMain(), u"banana"_s);
 }
 
-TEST_F(MainWindowPreviewTest, GroupItemOfThePreviewSaysGroupingIsMissing)
+TEST_F(MainWindowPreviewTest, GroupItemOfThePreviewGroupsOnTheLinesMainHeading)
 {
-    Start({ MakeIndex(u"book.tvx"_s, { u"apple"_s, u"pear"_s }) });
+    Start({ MakeIndex(u"book.tvx"_s, { u"pear"_s, u"apple"_s, u"pear"_s, u"plum"_s }) });
     WaitForRefresh();
     responder.messages.clear(); // the notices of opening
     QStringList items;
     Preview().SetMenuRunner([&items](QMenu &menu, const QPoint &) {
+        items.clear();
         for (QAction *action : menu.actions())
             items.append(action->text());
         return menu.actions().value(0);
     });
-    const auto [top, bottom] = Preview().LineExtent(1);
-    const QPoint point(10, static_cast<int>((top + bottom) / 2));
-    QContextMenuEvent click(QContextMenuEvent::Mouse, point, Preview().mapToGlobal(point));
-    QApplication::sendEvent(Preview().viewport(), &click);
+    const auto rightClickLine = [this](int line) {
+        const auto [top, bottom] = Preview().LineExtent(line);
+        const QPoint point(10, static_cast<int>((top + bottom) / 2));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, point, Preview().mapToGlobal(point));
+        QApplication::sendEvent(Preview().viewport(), &click);
+    };
+    ASSERT_EQ(PreviewMains(), (QStringList { u"apple"_s, u"pear"_s, u"plum"_s }));
+    rightClickLine(2);
     EXPECT_EQ(items, QStringList { u"&Group"_s });
-    EXPECT_EQ(responder.messages,
-        QStringList { u"Notice: Grouping the view is not available in this version."_s });
-    EXPECT_EQ(window->Session().ViewIndex().Grouped(), false);
+    EXPECT_EQ(responder.messages, QStringList());
+    IndexData &view = window->Session().ViewIndex();
+    EXPECT_TRUE(view.Grouped());
+    EXPECT_EQ(view.RecordCount(), 2);
+    EXPECT_EQ(GridMain(), u"pear"_s);
+    WaitForRefresh();
+    EXPECT_EQ(PreviewMains(), QStringList { u"pear"_s }) << "the preview shows the group";
+
+    // While the view is grouped the preview offers no menu.
+    items.clear();
+    rightClickLine(1);
+    EXPECT_EQ(items, QStringList());
 }
 
 TEST_F(MainWindowPreviewTest, ClosingTheIndexEmptiesThePreview)

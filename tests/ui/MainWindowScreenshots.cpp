@@ -1,5 +1,6 @@
-// Not a check: writes pictures of the main window, empty and with an index open, and of the
-// user guide into the build folder, for a person to look at the layout.
+// Not a check: writes pictures of the main window, empty and with an index open, of the
+// user guide and of the view dialogs into the build folder, for a person to look at the
+// layout.
 
 #include "MainWindowFixture.h"
 
@@ -8,7 +9,7 @@
 #include "ui/MainActions.h"
 
 #include <QAction>
-
+#include <QDialog>
 #include <QDir>
 
 namespace tav::test {
@@ -39,6 +40,25 @@ TEST_F(MainWindowScreenshots, EmptyAndWithAnIndex)
     window->Actions().Action(Command::ContextHelp)->trigger();
     Settle();
     EXPECT_TRUE(window->Help().grab().save(QStringLiteral(TAV_SCREENSHOT_DIR "/help-window.png")));
+}
+
+TEST_F(MainWindowScreenshots, ViewDialogs)
+{
+    Start({ MakeIndex(QStringLiteral("sample.tvx"), { QStringLiteral("apple") }) });
+    const std::pair<Command, const char *> dialogs[] = {
+        { Command::Filtered, "filter-dialog.png" },
+        { Command::Resort, "resort-dialog.png" },
+        { Command::GroupByLocator, "group-by-locator-dialog.png" },
+    };
+    QDir().mkpath(QStringLiteral(TAV_SCREENSHOT_DIR));
+    for (const auto &[command, name] : dialogs) {
+        const QString path = QStringLiteral(TAV_SCREENSHOT_DIR "/") + QString::fromLatin1(name);
+        responder.steps.push_back([path](QDialog &dialog) {
+            EXPECT_TRUE(dialog.grab().save(path)) << path.toStdString();
+            dialog.reject();
+        });
+        window->Actions().Action(command)->trigger();
+    }
 }
 
 } // namespace

@@ -71,6 +71,9 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::EqualColumnWidths, false, true },
         { Command::RecordNumbers, false, true },
         { Command::SubheadingLevels0, false, true },
+        { Command::Sorted, false, true },
+        { Command::Resort, false, true },
+        { Command::GotoRecord, false, true },
         { Command::HelpContents, true, true },
         { Command::ContextHelp, true, true },
         { Command::About, true, true },
@@ -85,10 +88,10 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::IndexOptions, false, false },
         { Command::Cut, false, false },
         { Command::Bold, false, false },
-        { Command::Sorted, false, false },
-        { Command::Resort, false, false },
         { Command::EditPrint, false, false },
         { Command::TipOfTheDay, false, false },
+        // Named groups are built by the search engine, which this build lacks.
+        { Command::DefineGroups, false, false },
         { Command::NamedGroup1, false, false },
     };
     for (const Availability &row : table)
@@ -488,7 +491,7 @@ TEST_F(MainWindowTest, HelpOpensOnTheWindowsTopic)
     help.Search(u"snapshot revert"_s);
     EXPECT_EQ(help.ListedTopics(), (QStringList { u"maintenance"_s, u"command-line"_s }));
     help.Search(QString());
-    EXPECT_EQ(help.ListedTopics().size(), 7);
+    EXPECT_EQ(help.ListedTopics().size(), 8);
 }
 
 } // namespace
