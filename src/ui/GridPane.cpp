@@ -3,6 +3,7 @@
 #include "generation/IndexStyle.h"
 #include "shell/ProgramSettings.h"
 #include "ui/TAVGrid.h"
+#include "ui/TAVTextBox.h"
 #include "ui/TextBoxGridEditor.h"
 
 namespace tav {
@@ -19,6 +20,8 @@ GridPane::GridPane(IndexData &view, Interaction &ui, const ProgramSettings &sett
     m_grid->SetFont(font);
     m_grid->SetRevealCodes(settings.RevealCodes);
     m_grid->Initialize(m_owner, *m_editor, ui);
+    m_editor->SetKeyPreview(
+        [this](int &key, Qt::KeyboardModifiers &modifiers) { return EditBoxKey(key, modifiers); });
 }
 
 GridPane::~GridPane()
@@ -71,6 +74,27 @@ GridLayout::State GridPane::State() const
 void GridPane::Commit()
 {
     m_grid->CommitAll(false);
+}
+
+bool GridPane::EditBoxKey(int &key, Qt::KeyboardModifiers &modifiers)
+{
+    // Enter, Tab and the arrows are the grid's own keys in the box; copy, cut and paste are
+    // the box's, which keep the formatting within the program.
+    if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
+        != Qt::ControlModifier)
+        return false;
+    if (key == Qt::Key_I) {
+        // The Italic command on the box: the selection's italics turned over.
+        TAVTextBox &box = m_editor->Box();
+        box.SetSelItalic(!box.SelItalic());
+        return true;
+    }
+    if (key == Qt::Key_Z) {
+        // Undo is the grid's: the cell's stored text comes back, as with Esc.
+        key = Qt::Key_Escape;
+        modifiers = Qt::NoModifier;
+    }
+    return false;
 }
 
 } // namespace tav

@@ -125,7 +125,8 @@ public:
     // Keys: true when the grid acted on the key. KeyDown also sees the keys of the open edit
     // box, so the keys that edit text are left alone while it is open.
     bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    bool KeyPress(QChar character);
+    // A printable character typed while no edit box is open; a surrogate pair is one.
+    bool KeyPress(const QString &character);
 
 protected:
     bool event(QEvent *event) override;
@@ -150,7 +151,9 @@ private:
     GridRowPicture NewRecordPicture(int displayRow) const;
 
     void PositionOnCurrent();
-    void LoadBuffer();
+    // Reads the current record into the buffer. keepUnstored: columns still marked changed
+    // (their store failed) keep their text and mark.
+    void LoadBuffer(bool keepUnstored = false);
     // Positions on from and moves up to |steps| records forward (or back when negative);
     // gives the record reached and, in moved, how many moves succeeded.
     QString Walk(const QString &from, int steps, int *moved = nullptr);
@@ -165,10 +168,10 @@ private:
     // The row-leaving step: the cell is left, the owner asked, and changed columns stored.
     bool LeaveRow();
     bool LeaveStoredRow();
-    // Stores the changed columns of the current record from the last to the first, so that
-    // Page is written before the headings and the sort key sees the new locator. A column
-    // that fails stays marked changed; the first failure is given back.
-    std::exception_ptr StoreChangedColumns();
+    // Stores the changed columns (or every column) of the current record from the last to
+    // the first, so that Page is written before the headings and the sort key sees the new
+    // locator. A column that fails stays marked changed; the first failure is given back.
+    std::exception_ptr StoreColumns(bool everyColumn);
     // Moves count records down (or up when negative) with the caret going to position.
     void MoveRows(int count, int position);
     void PageUp();
