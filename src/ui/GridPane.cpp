@@ -19,6 +19,12 @@ GridPane::GridPane(IndexData &view, Interaction &ui, const ProgramSettings &sett
     font.Size = settings.FontSize;
     m_grid->SetFont(font);
     m_grid->SetRevealCodes(settings.RevealCodes);
+    // The box shows what the cells show: the codes as text, or ignored and hidden text in
+    // the program's colours.
+    TAVTextBox &box = m_editor->Box();
+    box.SetRevealCodes(settings.RevealCodes);
+    box.SetIgnoreColor(quint32(settings.IgnoredTextColor));
+    box.SetHideColor(quint32(settings.HiddenTextColor));
     m_grid->Initialize(m_owner, *m_editor, ui);
     m_editor->SetKeyPreview(
         [this](int &key, Qt::KeyboardModifiers &modifiers) { return EditBoxKey(key, modifiers); });
