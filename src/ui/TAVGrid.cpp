@@ -591,11 +591,10 @@ void TAVGrid::CommitAll(bool unselect)
             PreviousRow(1);
             return;
         }
-        // A filled-in new row is stored whole, never written over the last record, also
-        // when storing it failed.
+        // A filled-in new row is stored whole, and its failures told, by CommitNewRow; it is
+        // never written over the last record when adding it failed.
         CommitNewRow();
-        if (m_appending)
-            return;
+        return;
     }
     if (!m_buffer.RowModified())
         return;
