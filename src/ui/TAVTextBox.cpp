@@ -594,12 +594,8 @@ bool TAVTextBox::event(QEvent *e)
 void TAVTextBox::keyPressEvent(QKeyEvent *e)
 {
     int keyCode = e->key();
-    if (m_onKeyDown)
-        m_onKeyDown(keyCode, e->modifiers());
-    if (keyCode == 0) {
-        e->accept();
+    if (OwnerConsumes(m_onKeyDown, *e, keyCode))
         return;
-    }
     if ((!m_multiline && IsEnter(keyCode)) || IsAttributeKey(*e)) {
         e->ignore();
         return;
@@ -634,13 +630,18 @@ void TAVTextBox::keyPressEvent(QKeyEvent *e)
 void TAVTextBox::keyReleaseEvent(QKeyEvent *e)
 {
     int keyCode = e->key();
-    if (m_onKeyUp)
-        m_onKeyUp(keyCode, e->modifiers());
-    if (keyCode == 0) {
-        e->accept();
-        return;
-    }
-    QTextEdit::keyReleaseEvent(e);
+    if (!OwnerConsumes(m_onKeyUp, *e, keyCode))
+        QTextEdit::keyReleaseEvent(e);
+}
+
+bool TAVTextBox::OwnerConsumes(const KeyHandler &handler, QKeyEvent &e, int &keyCode) const
+{
+    if (handler)
+        handler(keyCode, e.modifiers());
+    if (keyCode != 0)
+        return false;
+    e.accept();
+    return true;
 }
 
 void TAVTextBox::inputMethodEvent(QInputMethodEvent *e)

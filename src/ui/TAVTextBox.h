@@ -184,6 +184,8 @@ protected:
 
 private:
     void RaiseChange() const;
+    // Gives the owner's handler the key; true when it consumed it (the event is then done).
+    bool OwnerConsumes(const KeyHandler &handler, QKeyEvent &e, int &keyCode) const;
     void RaiseMouse(
         const MouseHandler &handler, Qt::MouseButtons buttons, const QMouseEvent &e) const;
     int CharacterCount() const;

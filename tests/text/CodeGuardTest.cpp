@@ -1,22 +1,18 @@
 #include "text/CodeGuard.h"
 
+#include "support/TextSamples.h"
 #include "text/TAVFormat.h"
 
 #include <gtest/gtest.h>
 
 using namespace tav;
+using tav::test::WithGuards;
 
 namespace {
 
 QString Q(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// "^" stands for the guard in the cases below.
-QString WithGuards(const char *utf8)
-{
-    return Q(utf8).replace(u'^', CodeGuard::Mark);
 }
 
 } // namespace

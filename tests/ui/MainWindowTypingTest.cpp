@@ -8,7 +8,7 @@
 #include "shell/IndexSession.h"
 #include "storage/Database.h"
 #include "storage/IndexData.h"
-#include "text/CodeGuard.h"
+#include "support/TextSamples.h"
 #include "text/Sorting.h"
 #include "ui/GridPane.h"
 #include "ui/TAVGrid.h"
@@ -33,12 +33,6 @@ QString Q(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// "^" stands for the guard that keeps a typed spelling of a code text.
-QString WithGuards(const char *utf8)
-{
-    return Q(utf8).replace(u'^', CodeGuard::Mark);
-}
-
 QString Repeated(const QString &piece, qsizetype length)
 {
     QString text;
@@ -46,13 +40,6 @@ QString Repeated(const QString &piece, qsizetype length)
         text += piece;
     return text.left(length);
 }
-
-const QString Emoji = Q("\xF0\x9F\x98\x80");
-const QString Family
-    = Q("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
-const QString Clef = Q("\xF0\x9D\x84\x9E");
-const QString RightToLeft
-    = Q("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7");
 
 // One row's worth of input and what must come of it.
 struct Case
@@ -172,10 +159,11 @@ TEST_F(MainWindowTypingTest, TypedTextIsStoredAsCleanCharacters)
         { "10,000 characters", longText, longText.trimmed(), longText.trimmed(), 100 },
         // Delete and the bell open no box; in it, controls go and a tab is a space.
         { "control characters", controls, u"a bc"_s, u"a bc"_s },
-        { "right-to-left text", RightToLeft, RightToLeft, RightToLeft },
-        { "characters beyond 16 bits", Emoji + u" "_s + Family + u" "_s + Clef,
-            Emoji + u" "_s + Family + u" "_s + Clef, Emoji + u" "_s + Family + u" "_s + Clef },
-        { "Backspace after emoji", u"ab"_s + Emoji + u"\b"_s + Family + u"\bz"_s, u"abz"_s,
+        { "right-to-left text", HebrewAndArabic, HebrewAndArabic, HebrewAndArabic },
+        { "characters beyond 16 bits", Emoji + u" "_s + EmojiFamily + u" "_s + TrebleClef,
+            Emoji + u" "_s + EmojiFamily + u" "_s + TrebleClef,
+            Emoji + u" "_s + EmojiFamily + u" "_s + TrebleClef },
+        { "Backspace after emoji", u"ab"_s + Emoji + u"\b"_s + EmojiFamily + u"\bz"_s, u"abz"_s,
             u"abz"_s },
         { "code spellings and braces", Q("/b1x/b0 {x} \\ /B1y and/or"),
             WithGuards("/^b1x/^b0 {x} \\ /^B1y and/or"), Q("/b1x/b0 {x} \\ /B1y and/or") },
@@ -208,10 +196,10 @@ TEST_F(MainWindowTypingTest, PastedTextIsStoredAsOneCleanLine)
         { "10,000 characters", longText, longText.trimmed(), longText.trimmed() },
         { "control characters and lines", u"a\tb\r\nc\rd\ne\x07"_s + QChar(0) + u"f\x7f"_s,
             u"a b c d ef"_s, u"a b c d ef"_s },
-        { "right-to-left text", RightToLeft, RightToLeft, RightToLeft },
+        { "right-to-left text", HebrewAndArabic, HebrewAndArabic, HebrewAndArabic },
         { "characters beyond 16 bits and a broken pair",
-            Emoji + Family + Clef + Emoji.left(1) + u"x"_s, Emoji + Family + Clef + u"x"_s,
-            Emoji + Family + Clef + u"x"_s },
+            Emoji + EmojiFamily + TrebleClef + Emoji.left(1) + u"x"_s,
+            Emoji + EmojiFamily + TrebleClef + u"x"_s, Emoji + EmojiFamily + TrebleClef + u"x"_s },
         { "code spellings and braces", Q("/b1x/b0 {x} \\"), WithGuards("/^b1x/^b0 {x} \\"),
             Q("/b1x/b0 {x} \\") },
     };

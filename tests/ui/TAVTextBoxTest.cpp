@@ -1,6 +1,6 @@
 #include "ui/TAVTextBox.h"
 
-#include "text/CodeGuard.h"
+#include "support/TextSamples.h"
 #include "text/RichTextBridge.h"
 #include "text/TAVFormat.h"
 #include "ui/KeyInput.h"
@@ -19,6 +19,9 @@
 #include <functional>
 
 using namespace tav;
+using tav::test::Emoji;
+using tav::test::EmojiFamily;
+using tav::test::WithGuards;
 
 namespace {
 
@@ -26,14 +29,6 @@ QString Q(const char *utf8)
 {
     return QString::fromUtf8(utf8);
 }
-
-// "^" stands for the guard that keeps a typed spelling of a code text.
-QString WithGuards(const char *utf8)
-{
-    return QString::fromUtf8(utf8).replace(u'^', CodeGuard::Mark);
-}
-
-const QString Emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 
 // The format of the character at position (from 0) of the box.
 QTextCharFormat FormatAt(const TAVTextBox &box, int position)
@@ -786,7 +781,6 @@ TEST(TAVTextBox, PositionsNeverSplitACharacter)
 
 TEST(TAVTextBox, BackspaceRemovesAWholeEmoji)
 {
-    const QString family = Q("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9");
     const QString heart = Q("\xE2\x9D\xA4\xEF\xB8\x8F");
     const QString flag = Q("\xF0\x9F\x87\xAE\xF0\x9F\x87\xB1");
     struct Case
@@ -797,7 +791,7 @@ TEST(TAVTextBox, BackspaceRemovesAWholeEmoji)
     };
     const Case cases[] = {
         { "one pair", QStringLiteral("a") + Emoji, QStringLiteral("a") },
-        { "joined people", QStringLiteral("a") + family, QStringLiteral("a") },
+        { "joined people", QStringLiteral("a") + EmojiFamily, QStringLiteral("a") },
         { "with a variation selector", QStringLiteral("a") + heart, QStringLiteral("a") },
         { "a flag", QStringLiteral("a") + flag, QStringLiteral("a") },
         // A letter with its mark loses the mark only, as everywhere.
