@@ -212,8 +212,6 @@ void TAVTextBox::ApplyFrame()
     else
         setFrameShape(threeD ? QFrame::StyledPanel : QFrame::Box);
     setFrameShadow(threeD ? QFrame::Sunken : QFrame::Plain);
-    if (!threeD)
-        setLineWidth(1);
 }
 
 quint32 TAVTextBox::BackColor() const
@@ -616,9 +614,10 @@ void TAVTextBox::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
-    // The editor types what a key carries when it starts with a printable character or a
-    // tab, control characters after it included.
-    const bool typesText = !typed.isEmpty() && (typed[0].isPrint() || typed[0] == u'\t');
+    // The editor types what a key carries when it starts with a printable character (an
+    // emoji's two halves being one) or a tab, control characters after it included.
+    const char32_t first = typed.isEmpty() ? 0 : char32_t(typed.toUcs4().value(0));
+    const bool typesText = QChar::isPrint(first) || first == U'\t';
     if (typesText && !isReadOnly() && IncomingText::NeedsCleaning(typed, TypingRules())) {
         insertPlainText(IncomingText::Cleaned(typed, TypingRules()));
         e->accept();
@@ -759,8 +758,9 @@ void TAVTextBox::Select(int anchor, int position)
     const int wholeStart = start - int(SplitsPair(start));
     const int end = std::max(anchor, position);
     const int wholeEnd = anchor == position ? wholeStart : end + int(SplitsPair(end));
-    anchor = anchor <= position ? wholeStart : wholeEnd;
-    position = anchor == wholeStart ? wholeEnd : wholeStart;
+    const bool forward = anchor <= position;
+    anchor = forward ? wholeStart : wholeEnd;
+    position = forward ? wholeEnd : wholeStart;
     QTextCursor cursor = textCursor();
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
