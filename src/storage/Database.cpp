@@ -146,6 +146,14 @@ void Database::Configure(int flags)
     Execute(QStringLiteral("PRAGMA cache_size = -32768"));
 }
 
+void Database::RequireUnmoved() const
+{
+    int moved = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        throw SqlError(SQLITE_READONLY_DBMOVED,
+            QStringLiteral("The index file was deleted or moved while it was open."));
+}
+
 Statement Database::Prepare(const QString &sql)
 {
     return Statement(m_db, sql);

@@ -31,6 +31,9 @@ public:
 
     const QString &Path() const { return m_path; }
     bool IsReadOnly() const { return m_readOnly; }
+    // Throws SqlError when the file was deleted or moved away while open. Writes would
+    // still succeed then, into a file that is gone once the connection closes.
+    void RequireUnmoved() const;
 
     Statement Prepare(const QString &sql);
     void Execute(const QString &sql);

@@ -707,6 +707,7 @@ void IndexData::Stamp(QStringList &names, QVariantList &values) const
 void IndexData::WriteColumns(const QStringList &names, const QVariantList &values)
 {
     const qint32 record = RequireCurrent();
+    m_db->RequireUnmoved();
     QString sql = QStringLiteral("UPDATE ") + Bracket(m_source.table) + QStringLiteral(" SET ");
     for (int i = 0; i < names.size(); ++i)
         sql += (i ? QStringLiteral(", ") : QString()) + Bracket(names[i]) + QStringLiteral(" = ?");
@@ -859,6 +860,7 @@ bool IndexData::Insert(const QStringList &parts, const QString &page, const QStr
         return false;
     }
     try {
+        m_db->RequireUnmoved();
         Statement &insert = CachedStatement(m_insertRow,
             QStringLiteral("INSERT INTO ") + Bracket(m_tableName)
                 + QStringLiteral(" ([Entry],[Page],[Sort Key],[Page Key],[Selected],"

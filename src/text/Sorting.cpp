@@ -1,5 +1,6 @@
 #include "text/Sorting.h"
 
+#include "text/CodeGuard.h"
 #include "text/RomanNumerals.h"
 #include "text/TextSubs.h"
 
@@ -20,6 +21,22 @@ const QString HiddenOff = QStringLiteral("/z0");
 const QString IgnoredOn = QStringLiteral("/y1");
 const QString IgnoredOff = QStringLiteral("/y0");
 constexpr qsizetype CodeLength = 3;
+
+// The first n code units of text, one fewer where the cut would split a surrogate pair: a
+// key ending in half a character would not read back from the database as it was written.
+QString LeftWhole(const QString &text, qsizetype n)
+{
+    if (n <= 0 || n >= text.size())
+        return n <= 0 ? QString() : text;
+    return text.left(text[n].isLowSurrogate() && text[n - 1].isHighSurrogate() ? n - 1 : n);
+}
+
+// A finished key without the guards that keep typed spellings of codes text: they print
+// nothing, so they must not order anything either.
+QString WithoutGuards(QString key)
+{
+    return key.remove(CodeGuard::Mark);
+}
 
 // Most text holds no code at all; a scan for the slash is far cheaper than looking for
 // each code in turn.
@@ -212,7 +229,8 @@ QString Sorting::MakeSortKey(const QString &main, const QString &sub1, const QSt
     for (int level = 0; level <= 3; ++level) {
         const QString headingKey = SortHeadingField(*fields[level], level);
         if (level == m_settings.sortByPageLevel && !fields[level]->isEmpty())
-            key += MakePageKey(page).left(m_halfMaxKeySize) + headingKey.left(m_halfMaxKeySize);
+            key += LeftWhole(MakePageKey(page), m_halfMaxKeySize)
+                + LeftWhole(headingKey, m_halfMaxKeySize);
         else
             key += headingKey;
         if (level < 3)
@@ -235,7 +253,8 @@ QString Sorting::HeadingKey(const QString &text, int level, bool ignoreLeadingWo
 {
     if (text.isEmpty())
         return {};
-    QString key = RemoveFormatCodes(HandleTranslations(text).left(MaxStoredKeySize).toLower());
+    QString key
+        = RemoveFormatCodes(LeftWhole(HandleTranslations(text), MaxStoredKeySize).toLower());
     if (ignoreLeadingWords)
         key = IgnoreLeadingWords(key, level);
     if (m_settings.dates)
@@ -245,11 +264,12 @@ QString Sorting::HeadingKey(const QString &text, int level, bool ignoreLeadingWo
     if (m_settings.nameIndex)
         key = HandleNameSorting(key);
     CodeStatus status = CodeStatusOk;
-    key = RemoveHiddenTextCodes(Sort(ProcessSortCodes(key, m_settings.ignoreTextInParens, status)));
+    key = WithoutGuards(
+        RemoveHiddenTextCodes(Sort(ProcessSortCodes(key, m_settings.ignoreTextInParens, status))));
     qsizetype firstNonSpace = 0;
     while (firstNonSpace < key.size() && key[firstNonSpace] == u' ')
         ++firstNonSpace;
-    return key.mid(firstNonSpace, m_maxKeySize);
+    return LeftWhole(key.mid(firstNonSpace), m_maxKeySize);
 }
 
 QString Sorting::HandleTranslations(const QString &text) const
@@ -827,7 +847,8 @@ QString Sorting::MakePageKey(const QString &page)
         const QString target
             = ProcessSortCodes(Sort(text.mid(skip)), m_settings.ignoreTextInParens, status);
         // Three spaces put cross-references ahead of every locator.
-        return RemoveHiddenTextCodes(QStringLiteral("   ") + target).left(MaxStoredKeySize);
+        return LeftWhole(
+            WithoutGuards(RemoveHiddenTextCodes(QStringLiteral("   ") + target)), MaxStoredKeySize);
     }
     Locators &locator = m_entryLocators;
     locator.SeparateLocator(text);
@@ -862,7 +883,7 @@ QString Sorting::MakePageKey(const QString &page)
     else if (m_settings.sortByPage)
         key += u'0';
     key = ProcessSortCodes(key, m_settings.ignoreTextInParens, status);
-    return RemoveHiddenTextCodes(key).left(MaxStoredKeySize);
+    return LeftWhole(WithoutGuards(RemoveHiddenTextCodes(key)), MaxStoredKeySize);
 }
 
 } // namespace tav

@@ -1,5 +1,6 @@
 #include "ui/FormattedTextMapping.h"
 
+#include "text/CodeGuard.h"
 #include "text/TAVFormat.h"
 
 #include <QColor>
@@ -204,10 +205,13 @@ CharAttributes FormattedTextMapping::AttributesOf(const QTextCharFormat &format)
 QString FormattedTextMapping::Read(const QTextDocument &document, int from, int to) const
 {
     QString out;
+    // The characters since the last code: runs of one look may be split up, and a code
+    // spelled across two of them is as much typed text as one inside a run.
+    QString characters;
     CharAttributes state;
     for (const TextRun &run : Runs(document, from, to)) {
         if (run.IsLineBreak()) {
-            out += LineBreak;
+            characters += LineBreak;
             continue;
         }
         // Pictures come only with text pasted from elsewhere; formatted text cannot hold them.
@@ -217,10 +221,15 @@ QString FormattedTextMapping::Read(const QTextDocument &document, int from, int 
             continue;
         text.replace(QChar(QChar::LineSeparator), LineBreak.toString());
         const CharAttributes next = AttributesOf(run.Format);
-        AppendTransition(out, state, next);
-        state = next;
-        out += text;
+        if (next != state) {
+            out += CodeGuard::Guarded(characters);
+            characters.clear();
+            AppendTransition(out, state, next);
+            state = next;
+        }
+        characters += text;
     }
+    out += CodeGuard::Guarded(characters);
     AppendTransition(out, state, {});
     return out;
 }
@@ -234,7 +243,7 @@ CharAttributes FormattedTextMapping::Insert(
         if (element.IsCode())
             ApplyCode(attributes, element.Letter, element.State);
         else
-            InsertPlain(cursor, element.Text, FormatOf(attributes));
+            InsertPlain(cursor, CodeGuard::Unguarded(element.Text), FormatOf(attributes));
     }
     return attributes;
 }

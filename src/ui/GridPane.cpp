@@ -3,6 +3,7 @@
 #include "generation/IndexStyle.h"
 #include "shell/ProgramSettings.h"
 #include "ui/TAVGrid.h"
+#include "ui/TAVTextBox.h"
 #include "ui/TextBoxGridEditor.h"
 
 namespace tav {
@@ -22,7 +23,15 @@ GridPane::GridPane(IndexData &view, Interaction &ui, const ProgramSettings &sett
     m_grid->SetAllowRowSizing(true);
     m_grid->Scrolling().SetAbsolutePositioning(settings.AbsolutePositioning);
     m_grid->Scrolling().SetUseMouseWheel(settings.UseMouseWheel);
+    // The box shows what the cells show: the codes as text, or ignored and hidden text in
+    // the program's colours.
+    TAVTextBox &box = m_editor->Box();
+    box.SetRevealCodes(settings.RevealCodes);
+    box.SetIgnoreColor(quint32(settings.IgnoredTextColor));
+    box.SetHideColor(quint32(settings.HiddenTextColor));
     m_grid->Initialize(m_owner, *m_editor, ui);
+    m_editor->SetKeyPreview(
+        [this](int &key, Qt::KeyboardModifiers &modifiers) { return EditBoxKey(key, modifiers); });
 }
 
 GridPane::~GridPane()
@@ -75,6 +84,27 @@ GridLayout::State GridPane::State() const
 void GridPane::Commit()
 {
     m_grid->CommitAll(false);
+}
+
+bool GridPane::EditBoxKey(int &key, Qt::KeyboardModifiers &modifiers)
+{
+    // Enter, Tab and the arrows are the grid's own keys in the box; copy, cut and paste are
+    // the box's, which keep the formatting within the program.
+    if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
+        != Qt::ControlModifier)
+        return false;
+    if (key == Qt::Key_I) {
+        // The Italic command on the box: the selection's italics turned over.
+        TAVTextBox &box = m_editor->Box();
+        box.SetSelItalic(!box.SelItalic());
+        return true;
+    }
+    if (key == Qt::Key_Z) {
+        // Undo is the grid's: the cell's stored text comes back, as with Esc.
+        key = Qt::Key_Escape;
+        modifiers = Qt::NoModifier;
+    }
+    return false;
 }
 
 } // namespace tav

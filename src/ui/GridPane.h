@@ -4,6 +4,7 @@
 #include "ui/NotifyingGridOwner.h"
 
 #include <QPointer>
+#include <Qt>
 
 #include <memory>
 
@@ -43,6 +44,9 @@ public:
     void Commit();
 
 private:
+    // The window's look at a key in the open edit box, before the grid's: true when taken.
+    bool EditBoxKey(int &key, Qt::KeyboardModifiers &modifiers);
+
     NotifyingGridOwner m_owner;
     // Deleted first, by hand: the grid holds on to the edit box and the owner.
     QPointer<TAVGrid> m_grid;

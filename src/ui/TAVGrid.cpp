@@ -353,11 +353,14 @@ void TAVGrid::PositionOnCurrent()
         m_owner->GotoBookmark(m_current);
 }
 
-void TAVGrid::LoadBuffer()
+void TAVGrid::LoadBuffer(bool keepUnstored)
 {
-    for (int col = 1; col <= m_columns.Cols(); ++col)
-        m_buffer.SetBufferedData(col, m_owner->QueryField(col - 1));
-    m_buffer.ClearModified();
+    for (int col = 1; col <= m_columns.Cols(); ++col) {
+        if (!keepUnstored || !m_buffer.ColModified(col))
+            m_buffer.SetBufferedData(col, m_owner->QueryField(col - 1));
+    }
+    if (!keepUnstored)
+        m_buffer.ClearModified();
 }
 
 QString TAVGrid::Walk(const QString &from, int steps, int *moved)
@@ -404,9 +407,12 @@ void TAVGrid::UnselectAllRows()
     if (m_buffer.RowModified() && !m_appending) {
         m_owner->Commit(m_gridCol);
         PositionOnCurrent();
-        StoreChangedColumns();
+        // What could not be stored stays marked in the buffer, to be stored with the row.
+        if (const std::exception_ptr failure = StoreColumns(false))
+            ReportError(CommitFailed, failure);
+    } else {
+        m_buffer.ClearModified();
     }
-    m_buffer.ClearModified();
     m_selection.ResetMarkedRecs();
     viewport()->update();
 }
@@ -560,12 +566,12 @@ void TAVGrid::Undo()
     viewport()->update();
 }
 
-std::exception_ptr TAVGrid::StoreChangedColumns()
+std::exception_ptr TAVGrid::StoreColumns(bool everyColumn)
 {
     std::exception_ptr firstFailure;
     QList<int> failed;
     for (int col = m_columns.Cols(); col >= 1; --col) {
-        if (!m_buffer.ColModified(col))
+        if (!everyColumn && !m_buffer.ColModified(col))
             continue;
         try {
             m_owner->SaveField(col - 1, m_buffer.BufferedData(col));
@@ -599,18 +605,16 @@ void TAVGrid::CommitNewRow()
         m_owner->Commit(m_gridCol);
     } catch (const std::exception &) {
     }
-    for (int col = m_columns.Cols(); col >= 1; --col) {
-        try {
-            m_owner->SaveField(col - 1, m_buffer.BufferedData(col));
-        } catch (const std::exception &) {
-        }
-    }
+    const std::exception_ptr failure = StoreColumns(true);
     m_current = m_owner->QueryBookmark();
     m_last = m_current;
     if (m_first.isEmpty())
         m_first = m_top = m_current;
-    LoadBuffer();
+    // A column that could not be stored keeps its text, still to be stored with the row.
+    LoadBuffer(true);
     RefreshRows();
+    if (failure)
+        ReportError(CommitFailed, failure);
 }
 
 void TAVGrid::CommitAll(bool unselect)
@@ -626,13 +630,15 @@ void TAVGrid::CommitAll(bool unselect)
             PreviousRow(1);
             return;
         }
-        // A filled-in new row is stored whole, never written over the last record.
+        // A filled-in new row is stored whole, and its failures told, by CommitNewRow; it is
+        // never written over the last record when adding it failed.
         CommitNewRow();
+        return;
     }
     if (!m_buffer.RowModified())
         return;
     PositionOnCurrent();
-    if (const std::exception_ptr failure = StoreChangedColumns()) {
+    if (const std::exception_ptr failure = StoreColumns(false)) {
         ReportError(CommitFailed, failure);
         return;
     }
@@ -738,9 +744,12 @@ bool TAVGrid::LeaveStoredRow()
         return false;
     if (m_buffer.RowModified()) {
         PositionOnCurrent();
-        // Leaving a row carries on past a failed column: the buffer is read again anyway.
-        StoreChangedColumns();
-        m_buffer.ClearModified();
+        // The buffer is read from the next row once this one is left, so a row whose text
+        // could not be stored is not left: the text stays to be stored or undone.
+        if (const std::exception_ptr failure = StoreColumns(false)) {
+            ReportError(CommitFailed, failure);
+            return false;
+        }
     }
     return true;
 }
@@ -1071,9 +1080,12 @@ bool TAVGrid::KeyDown(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-bool TAVGrid::KeyPress(QChar character)
+bool TAVGrid::KeyPress(const QString &character)
 {
-    if (!m_owner || m_editing || !m_allowEdit || character.unicode() < 32)
+    // One printable character, which may be a surrogate pair; Delete carries DEL.
+    const QList<uint> codePoints = character.toUcs4();
+    if (!m_owner || m_editing || !m_allowEdit || codePoints.size() != 1
+        || !QChar::isPrint(char32_t(codePoints[0])))
         return false;
     const int col = FieldNo();
     if (!col || !m_columns.ColAllowEdit(col))
@@ -1082,11 +1094,12 @@ bool TAVGrid::KeyPress(QChar character)
     if (!m_editing)
         return true;
     // The character is the whole text, in plain formatting, with the caret after it.
-    m_editor->SetTextTAV(QString(character));
+    const int length = int(character.size());
+    m_editor->SetTextTAV(character);
     m_editor->SetSelStart(0);
-    m_editor->SetSelLength(1);
+    m_editor->SetSelLength(length);
     m_editor->SelPlain();
-    m_editor->SetSelStart(1);
+    m_editor->SetSelStart(length);
     m_editor->SetSelLength(0);
     return true;
 }
@@ -1139,10 +1152,8 @@ void TAVGrid::keyPressEvent(QKeyEvent *event)
     bool taken = false;
     Guarded([&] {
         taken = KeyDown(event->key(), event->modifiers());
-        const QString text = event->text();
-        if (!taken && text.size() == 1
-            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            taken = KeyPress(text[0]);
+        if (!taken && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            taken = KeyPress(event->text());
     });
     event->setAccepted(taken);
 }

@@ -148,7 +148,8 @@ public:
     // Keys: true when the grid acted on the key. KeyDown also sees the keys of the open edit
     // box, so the keys that edit text are left alone while it is open.
     bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    bool KeyPress(QChar character);
+    // A printable character typed while no edit box is open; a surrogate pair is one.
+    bool KeyPress(const QString &character);
 
 protected:
     bool event(QEvent *event) override;
@@ -175,7 +176,9 @@ private:
     GridRowPicture NewRecordPicture(int displayRow) const;
 
     void PositionOnCurrent();
-    void LoadBuffer();
+    // Reads the current record into the buffer. keepUnstored: columns still marked changed
+    // (their store failed) keep their text and mark.
+    void LoadBuffer(bool keepUnstored = false);
     bool IsFirstRecord();
     // Whether bookmark falls on one of the display rows when top is in row 1.
     bool IsShownFrom(const QString &top, const QString &bookmark);
@@ -187,10 +190,10 @@ private:
     // The row-leaving step: the cell is left, the owner asked, and changed columns stored.
     bool LeaveRow();
     bool LeaveStoredRow();
-    // Stores the changed columns of the current record from the last to the first, so that
-    // Page is written before the headings and the sort key sees the new locator. A column
-    // that fails stays marked changed; the first failure is given back.
-    std::exception_ptr StoreChangedColumns();
+    // Stores the changed columns (or every column) of the current record from the last to
+    // the first, so that Page is written before the headings and the sort key sees the new
+    // locator. A column that fails stays marked changed; the first failure is given back.
+    std::exception_ptr StoreColumns(bool everyColumn);
     // Moves count records down (or up when negative) with the caret going to position.
     void MoveRows(int count, int position);
     void PageUp();

@@ -1,5 +1,7 @@
 #include "ui/TAVTextBox.h"
 
+#include "text/CodeGuard.h"
+#include "text/RichTextBridge.h"
 #include "text/TextSubs.h"
 #include "ui/TextEditorDialog.h"
 
@@ -7,6 +9,7 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -84,6 +87,24 @@ bool LookSame(const RichTextSettings &a, const RichTextSettings &b)
         && a.AltFont2 == b.AltFont2 && a.IgnoreColor == b.IgnoreColor && a.HideColor == b.HideColor;
 }
 
+// Whether a character made of several code points is an emoji: pictographs lie above
+// U+1F000 (flags, skin tones and tags too), and the joiner, the emoji variation selector and
+// the keycap mark only build emoji. Other clusters, such as a letter with its marks, lose one
+// code point to Backspace as usual.
+bool IsEmojiSequence(QStringView cluster)
+{
+    for (const char32_t c : cluster.toUcs4()) {
+        if (c >= 0x1F000 || c == 0x200D || c == 0xFE0F || c == 0x20E3)
+            return true;
+    }
+    return false;
+}
+
+QColor ColorOf(quint32 color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
 template <typename Value>
 void ChangeSetting(TAVTextBox &box, Value RichTextSettings::*field, const Value &value)
 {
@@ -99,6 +120,9 @@ TAVTextBox::TAVTextBox(QWidget *parent)
 {
     setFont(m_mapping.MainFont());
     SetMultiline(false);
+    ApplyFrame();
+    // MouseMove is raised while the pointer passes over the box, not only while dragging.
+    viewport()->setMouseTracking(true);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!m_silent)
             RaiseChange();
@@ -149,6 +173,11 @@ void TAVTextBox::SetHideColor(quint32 color)
     ChangeSetting(*this, &RichTextSettings::HideColor, color);
 }
 
+void TAVTextBox::SetDefaultColor(quint32 color)
+{
+    ChangeSetting(*this, &RichTextSettings::DefaultColor, color);
+}
+
 void TAVTextBox::SetRevealCodes(bool on)
 {
     if (on != m_revealCodes)
@@ -163,14 +192,39 @@ void TAVTextBox::SetMultiline(bool on)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-bool TAVTextBox::BorderStyle() const
-{
-    return frameShape() != QFrame::NoFrame;
-}
-
 void TAVTextBox::SetBorderStyle(bool border)
 {
-    setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+    m_border = border;
+    ApplyFrame();
+}
+
+void TAVTextBox::SetAppearance(int appearance)
+{
+    m_appearance = appearance;
+    ApplyFrame();
+}
+
+void TAVTextBox::ApplyFrame()
+{
+    const bool threeD = m_appearance != 0;
+    if (!m_border)
+        setFrameShape(QFrame::NoFrame);
+    else
+        setFrameShape(threeD ? QFrame::StyledPanel : QFrame::Box);
+    setFrameShadow(threeD ? QFrame::Sunken : QFrame::Plain);
+}
+
+quint32 TAVTextBox::BackColor() const
+{
+    const QColor color = palette().color(QPalette::Base);
+    return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
+}
+
+void TAVTextBox::SetBackColor(quint32 color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, ColorOf(color));
+    setPalette(colors);
 }
 
 QString TAVTextBox::Text() const
@@ -205,6 +259,16 @@ int TAVTextBox::SelLength() const
 void TAVTextBox::SetSelLength(int length)
 {
     Select(SelStart(), SelStart() + std::max(length, 0));
+}
+
+int TAVTextBox::SelEnd() const
+{
+    return textCursor().selectionEnd();
+}
+
+void TAVTextBox::SetSelEnd(int end)
+{
+    Select(SelStart(), std::max(end, SelStart()));
 }
 
 QString TAVTextBox::SelText() const
@@ -258,6 +322,16 @@ void TAVTextBox::SetSelTextTAV(const QString &text)
     setTextCursor(cursor);
 }
 
+QString TAVTextBox::TextRTF() const
+{
+    return RichTextBridge::TAVToRTF(TextTAV(), Settings());
+}
+
+void TAVTextBox::SetTextRTF(const QString &rtf)
+{
+    SetTextTAV(RichTextBridge::RTFToTAV(rtf, Settings()));
+}
+
 int TAVTextBox::SelStartTAV() const
 {
     const QString text = TextTAV();
@@ -270,6 +344,9 @@ int TAVTextBox::SelStartTAV() const
         at += view.mid(at).startsWith(FormattedTextMapping::LineBreak)
             ? FormattedTextMapping::LineBreak.size()
             : 1;
+        // The guard in a typed spelling of a code is no character of the box.
+        if (!m_revealCodes && CodeGuard::IsGuardAt(view, at))
+            ++at;
     }
     return int(std::min(at, view.size()));
 }
@@ -515,14 +592,15 @@ bool TAVTextBox::event(QEvent *e)
 void TAVTextBox::keyPressEvent(QKeyEvent *e)
 {
     int keyCode = e->key();
-    if (m_onKeyDown)
-        m_onKeyDown(keyCode, e->modifiers());
-    if (keyCode == 0) {
-        e->accept();
+    if (OwnerConsumes(m_onKeyDown, *e, keyCode))
         return;
-    }
     if ((!m_multiline && IsEnter(keyCode)) || IsAttributeKey(*e)) {
         e->ignore();
+        return;
+    }
+    if (keyCode == Qt::Key_Backspace && !(e->modifiers() & ~Qt::KeypadModifier)
+        && RemoveEmojiBeforeCaret()) {
+        e->accept();
         return;
     }
     const QString typed = e->text();
@@ -536,7 +614,77 @@ void TAVTextBox::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
+    // The editor types what a key carries when it starts with a printable character (an
+    // emoji's two halves being one) or a tab, control characters after it included.
+    const char32_t first = typed.isEmpty() ? 0 : char32_t(typed.toUcs4().value(0));
+    const bool typesText = QChar::isPrint(first) || first == U'\t';
+    if (typesText && !isReadOnly() && IncomingText::NeedsCleaning(typed, TypingRules())) {
+        insertPlainText(IncomingText::Cleaned(typed, TypingRules()));
+        e->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(e);
+}
+
+void TAVTextBox::keyReleaseEvent(QKeyEvent *e)
+{
+    int keyCode = e->key();
+    if (!OwnerConsumes(m_onKeyUp, *e, keyCode))
+        QTextEdit::keyReleaseEvent(e);
+}
+
+bool TAVTextBox::OwnerConsumes(const KeyHandler &handler, QKeyEvent &e, int &keyCode) const
+{
+    if (handler)
+        handler(keyCode, e.modifiers());
+    if (keyCode != 0)
+        return false;
+    e.accept();
+    return true;
+}
+
+void TAVTextBox::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (!IncomingText::NeedsCleaning(e->commitString(), TypingRules())) {
+        QTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent cleaned(e->preeditString(), e->attributes());
+    cleaned.setCommitString(IncomingText::Cleaned(e->commitString(), TypingRules()),
+        e->replacementStart(), e->replacementLength());
+    QTextEdit::inputMethodEvent(&cleaned);
+}
+
+void TAVTextBox::mousePressEvent(QMouseEvent *e)
+{
+    RaiseMouse(m_onMouseDown, e->button(), *e);
+    m_clickPending = e->button() == Qt::LeftButton;
+    QTextEdit::mousePressEvent(e);
+}
+
+void TAVTextBox::mouseMoveEvent(QMouseEvent *e)
+{
+    RaiseMouse(m_onMouseMove, e->buttons(), *e);
+    QTextEdit::mouseMoveEvent(e);
+}
+
+void TAVTextBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    RaiseMouse(m_onMouseUp, e->button(), *e);
+    const bool click = m_clickPending && e->button() == Qt::LeftButton;
+    m_clickPending = false;
+    QTextEdit::mouseReleaseEvent(e);
+    if (click && m_onClick)
+        m_onClick();
+}
+
+void TAVTextBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    // The second press of a double click is no click of its own.
+    m_clickPending = false;
+    QTextEdit::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton && m_onDblClick)
+        m_onDblClick();
 }
 
 QMimeData *TAVTextBox::createMimeDataFromSelection() const
@@ -560,15 +708,19 @@ void TAVTextBox::insertFromMimeData(const QMimeData *source)
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.removeSelectedText();
+    const IncomingText::Rules rules = PastingRules();
     if (source->hasFormat(FormattedTextMimeType)) {
-        InsertTAV(cursor, QString::fromUtf8(source->data(FormattedTextMimeType)));
-    } else if (source->hasHtml() && !m_revealCodes) {
+        const QString formatted = QString::fromUtf8(source->data(FormattedTextMimeType));
+        InsertTAV(cursor, IncomingText::Cleaned(formatted, rules));
+    } else if (source->hasHtml() && !m_revealCodes && !m_cellMode) {
         // Text from elsewhere keeps only what formatted text can say, in this box's fonts.
         QTextDocument pasted;
         pasted.setHtml(source->html());
-        InsertTAV(cursor, m_mapping.Read(pasted, 0, pasted.characterCount() - 1));
+        const QString formatted = m_mapping.Read(pasted, 0, pasted.characterCount() - 1);
+        InsertTAV(cursor, IncomingText::Cleaned(formatted, rules));
     } else {
-        FormattedTextMapping::InsertPlain(cursor, source->text(), InsertionFormat());
+        FormattedTextMapping::InsertPlain(
+            cursor, IncomingText::Cleaned(source->text(), rules), InsertionFormat());
     }
     cursor.endEditBlock();
     setTextCursor(cursor);
@@ -581,6 +733,14 @@ void TAVTextBox::RaiseChange() const
         m_onChange();
 }
 
+void TAVTextBox::RaiseMouse(
+    const MouseHandler &handler, Qt::MouseButtons buttons, const QMouseEvent &e) const
+{
+    // The events arrive at the viewport inside the frame; the owner gets the box's coordinates.
+    if (handler)
+        handler(buttons, e.modifiers(), viewport()->mapToParent(e.position().toPoint()));
+}
+
 int TAVTextBox::CharacterCount() const
 {
     // The document's count includes the separator after its last line.
@@ -590,10 +750,58 @@ int TAVTextBox::CharacterCount() const
 void TAVTextBox::Select(int anchor, int position)
 {
     const int last = CharacterCount();
+    anchor = std::clamp(anchor, 0, last);
+    position = std::clamp(position, 0, last);
+    // Half a character can be neither selected nor typed before: a selection takes in the
+    // whole character, a caret goes before it.
+    const int start = std::min(anchor, position);
+    const int wholeStart = start - int(SplitsPair(start));
+    const int end = std::max(anchor, position);
+    const int wholeEnd = anchor == position ? wholeStart : end + int(SplitsPair(end));
+    const bool forward = anchor <= position;
+    anchor = forward ? wholeStart : wholeEnd;
+    position = forward ? wholeEnd : wholeStart;
     QTextCursor cursor = textCursor();
-    cursor.setPosition(std::clamp(anchor, 0, last));
-    cursor.setPosition(std::clamp(position, 0, last), QTextCursor::KeepAnchor);
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+}
+
+bool TAVTextBox::SplitsPair(int position) const
+{
+    const QTextDocument &text = *document();
+    return position > 0 && position < CharacterCount()
+        && text.characterAt(position).isLowSurrogate()
+        && text.characterAt(position - 1).isHighSurrogate();
+}
+
+bool TAVTextBox::RemoveEmojiBeforeCaret()
+{
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || cursor.hasSelection() || cursor.positionInBlock() == 0)
+        return false;
+    const QString line = cursor.block().text();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+    characters.setPosition(cursor.positionInBlock());
+    const qsizetype start = characters.toPreviousBoundary();
+    if (start < 0
+        || !IsEmojiSequence(QStringView(line).mid(start, cursor.positionInBlock() - start)))
+        return false;
+    cursor.setPosition(cursor.block().position() + int(start), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+    return true;
+}
+
+IncomingText::Rules TAVTextBox::TypingRules() const
+{
+    // Line breaks are typed with Enter, never as characters a key carries.
+    return { !m_cellMode, false };
+}
+
+IncomingText::Rules TAVTextBox::PastingRules() const
+{
+    return { !m_cellMode, m_multiline && !m_cellMode };
 }
 
 QTextCharFormat TAVTextBox::InsertionFormat() const

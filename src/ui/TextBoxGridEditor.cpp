@@ -10,12 +10,18 @@ TextBoxGridEditor::TextBoxGridEditor(QWidget *parent)
     m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box->hide();
+    m_box->SetCellMode(true);
     m_box->SetChangeHandler([this] {
         if (m_listener)
             m_listener->EditorChanged();
     });
     m_box->SetKeyDownHandler([this](int &keyCode, Qt::KeyboardModifiers shift) {
-        if (m_listener && keyCode != 0 && m_listener->EditorKeyDown(keyCode, shift))
+        if (keyCode == 0)
+            return;
+        int key = keyCode;
+        Qt::KeyboardModifiers modifiers = shift;
+        if ((m_keyPreview && m_keyPreview(key, modifiers))
+            || (m_listener && m_listener->EditorKeyDown(key, modifiers)))
             keyCode = 0;
     });
 }

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QWidget;
 
 namespace tav {
@@ -11,7 +13,8 @@ namespace tav {
 class TAVTextBox;
 
 // The data-entry grid's edit box: the program's rich edit box, so a cell is typed with its
-// formatting visible, reporting its changes and keys to the grid that placed it.
+// formatting visible, reporting its changes and keys to the grid that placed it. What comes
+// into it is fit for a cell: one line, no tabs.
 class TextBoxGridEditor : public GridEditor
 {
 public:
@@ -22,6 +25,11 @@ public:
     TextBoxGridEditor &operator=(const TextBoxGridEditor &) = delete;
 
     TAVTextBox &Box();
+
+    // The box's owner looks at each key before the grid does: true when it took the key; it
+    // may also change the key and modifiers the grid then gets.
+    using KeyPreview = std::function<bool(int &key, Qt::KeyboardModifiers &modifiers)>;
+    void SetKeyPreview(KeyPreview preview) { m_keyPreview = std::move(preview); }
 
     void SetListener(GridEditorListener *listener) override { m_listener = listener; }
     QString Text() const override;
@@ -49,6 +57,7 @@ public:
 private:
     QPointer<TAVTextBox> m_box;
     GridEditorListener *m_listener = nullptr;
+    KeyPreview m_keyPreview;
 };
 
 } // namespace tav

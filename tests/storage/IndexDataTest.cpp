@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -537,4 +538,36 @@ TEST_F(IndexDataTest, KilledDuringBulkAddsKeepsEveryCommittedTransaction)
     reopened.OpenDynaset(IndexData::View);
     EXPECT_GE(reopened.RecordCount(), committed);
     EXPECT_EQ(reopened.RecordCount() % Batch, 0);
+}
+
+// The file is held open, so writes would still succeed and be lost when it closes.
+TEST_F(IndexDataTest, WritesFailOnceTheFileWasDeletedOrMovedAway)
+{
+    const std::function<void(const QString &)> takeAway[] = {
+        [](const QString &file) {
+            for (const char *suffix : { "", "-wal", "-shm" })
+                QFile::remove(file + QLatin1String(suffix));
+        },
+        [](const QString &file) { QFile::rename(file, file + QStringLiteral(".moved")); },
+    };
+    int n = 0;
+    for (const auto &away : takeAway) {
+        SCOPED_TRACE(n);
+        const QString file = dir.filePath(QStringLiteral("gone%1.tvx").arg(++n));
+        int status = 0;
+        ASSERT_TRUE(IndexData::CreateIndexDatabase(file, status));
+        IndexData index(sorting);
+        index.SetDatabaseName(file);
+        ASSERT_TRUE(index.AddEntry(QStringLiteral("Smith"), {}, {}, {}, {}, status));
+        index.MoveFirst();
+        away(file);
+        try {
+            index.SetFields(IndexData::ColMain, QStringLiteral("Jones"));
+            ADD_FAILURE() << "the write succeeded";
+        } catch (const SqlError &error) {
+            EXPECT_EQ(error.Code(), 1032); // SQLITE_READONLY_DBMOVED
+        }
+        EXPECT_FALSE(index.AppendBlank(status));
+        EXPECT_EQ(status, 1032);
+    }
 }

@@ -136,6 +136,8 @@ void FakeGridOwner::SaveField(int field, const QString &text)
 void FakeGridOwner::AppendBlank()
 {
     log.append(QStringLiteral("append"));
+    if (failAppend)
+        throw AppError(Errors::AppendFailed, QStringLiteral("IndexData"), 8);
     const int id = m_nextId++;
     records.append({ id, { QString::number(id), QString(), QString(), QString() }, false, false });
     m_position = static_cast<int>(records.size()) - 1;

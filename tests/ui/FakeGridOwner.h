@@ -55,10 +55,12 @@ public:
 
     QList<Record> records;
     QStringList log;
-    // Answers: cancel leaving a cell or a row, refuse new rows, fail storing a field.
+    // Answers: cancel leaving a cell or a row, refuse new rows, fail adding a record or
+    // storing a field.
     bool cancelExitCell = false;
     bool cancelRowChange = false;
     bool cancelAppend = false;
+    bool failAppend = false;
     int failingField = -1;
 
 private:

@@ -34,9 +34,14 @@ void PressKey(QWidget &widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void TypeText(QWidget &widget, const QString &text)
 {
-    for (const QChar character : text) {
-        const QChar upper = character.toUpper();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond the 16-bit range is one key carrying both halves.
+        const qsizetype length
+            = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                               : 1;
+        const QChar upper = text[i].toUpper();
         const int key = upper.unicode() < 0x7F ? int(upper.unicode()) : int(Qt::Key_unknown);
-        SendPress(widget, key, Qt::NoModifier, QString(character));
+        SendPress(widget, key, Qt::NoModifier, text.mid(i, length));
+        i += length - 1;
     }
 }

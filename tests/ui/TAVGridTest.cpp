@@ -275,6 +275,39 @@ TEST_F(TAVGridTest, AFailedCommitIsReportedAndKeepsTheTextToStore)
     EXPECT_FALSE(grid.RowModified());
 }
 
+TEST_F(TAVGridTest, ANewRowThatFailsToStoreKeepsItsTextAndTheLastRecordsOwn)
+{
+    Press(Qt::Key_End, Qt::ControlModifier);
+    Press(Qt::Key_Down);
+    ASSERT_TRUE(grid.Appending());
+    // Texts the owner put into the new row, as its repeat-last-entry answer does.
+    grid.Buffer().Edit(Main, QStringLiteral("Prefilled"));
+    grid.Buffer().Edit(Page, QStringLiteral("12"));
+
+    owner.failAppend = true;
+    grid.CommitAll(false);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(grid.Appending());
+    EXPECT_EQ(owner.records.size(), 10);
+    EXPECT_EQ(Stored(10, Main), QStringLiteral("Main 10")) << "written over the last record";
+    EXPECT_EQ(grid.Buffer().BufferedData(Main), QStringLiteral("Prefilled"));
+
+    // Added, but one column fails: that column keeps its text, to be stored with the row.
+    owner.failAppend = false;
+    owner.failingField = Page - 1;
+    grid.CommitAll(false);
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_FALSE(grid.Appending());
+    EXPECT_EQ(Stored(11, Main), QStringLiteral("Prefilled"));
+    EXPECT_EQ(grid.Buffer().BufferedData(Page), QStringLiteral("12"));
+    EXPECT_TRUE(grid.Buffer().ColModified(Page));
+
+    owner.failingField = -1;
+    grid.CommitAll(false);
+    EXPECT_EQ(Stored(11, Page), QStringLiteral("12"));
+    EXPECT_EQ(ui.messages.size(), 2);
+}
+
 TEST_F(TAVGridTest, ShiftWithRowMovesMarksTheRowsLeft)
 {
     grid.NewCurrentRow(QStringLiteral("5"), QStringLiteral("4"), Main);

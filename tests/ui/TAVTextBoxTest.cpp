@@ -1,5 +1,7 @@
 #include "ui/TAVTextBox.h"
 
+#include "support/TextSamples.h"
+#include "text/RichTextBridge.h"
 #include "text/TAVFormat.h"
 #include "ui/KeyInput.h"
 #include "ui/TextEditorDialog.h"
@@ -8,6 +10,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTest>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -16,6 +19,9 @@
 #include <functional>
 
 using namespace tav;
+using tav::test::Emoji;
+using tav::test::EmojiFamily;
+using tav::test::WithGuards;
 
 namespace {
 
@@ -60,7 +66,7 @@ TEST(TAVTextBox, NormalisedTextReadsBackUnchanged)
         "/y1a/y0/z1b/z0",
         "/b1/f1/u1/y1all/y0/u0/f0/b0",
         "tab\there, back\\slash and {braces}",
-        "and/or 1/2 /x1 /B1 ends in /b",
+        "and/or 1/2 /x1 ends in /b",
         "“curly” ‘quotes’ – en — em",
         "/b1first line\r\nsecond/b0 line\r\n\r\nafter an empty one",
     };
@@ -591,4 +597,285 @@ TEST(TAVTextBox, ShiftF2EditsTheTextInTheTextEditor)
     PressKey(box, Qt::Key_F2, Qt::ShiftModifier);
     EXPECT_EQ(box.TextTAV(), QStringLiteral("/i1new/i0"));
     EXPECT_EQ(box.SelLength(), 3);
+}
+
+TEST(TAVTextBox, TypedOrPastedCodeSpellingsStayWhatTheyAre)
+{
+    struct Case
+    {
+        const char *characters;
+        bool revealCodes;
+        const char *formatted;
+    };
+    const Case cases[] = {
+        // Without revealed codes the characters are text, however they look.
+        { "/b1x/b0", false, "/^b1x/^b0" },
+        { "a/B1b /nl {x} \\", false, "a/^B1b /^nl {x} \\" },
+        { "and/or /x1", false, "and/or /x1" },
+        // Revealed, they are the codes themselves.
+        { "/b1x/b0", true, "/b1x/b0" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.characters << (c.revealCodes ? " revealed" : ""));
+        TAVTextBox typed;
+        typed.SetRevealCodes(c.revealCodes);
+        TypeText(typed, Q(c.characters));
+        EXPECT_EQ(typed.TextTAV(), WithGuards(c.formatted));
+        EXPECT_EQ(typed.Text(), Q(c.characters)) << "shown as typed";
+        EXPECT_NE(FormatAt(typed, 0).fontWeight(), QFont::Bold);
+
+        QApplication::clipboard()->setText(Q(c.characters));
+        TAVTextBox pasted;
+        pasted.SetRevealCodes(c.revealCodes);
+        pasted.paste();
+        EXPECT_EQ(pasted.TextTAV(), typed.TextTAV()) << "pasting agrees with typing";
+
+        // Stored and shown again, the text is the same characters.
+        TAVTextBox reopened;
+        reopened.SetRevealCodes(c.revealCodes);
+        reopened.SetTextTAV(TAVFormat::Normalize(typed.TextTAV()));
+        EXPECT_EQ(reopened.Text(), Q(c.characters));
+        reopened.SetRevealCodes(!c.revealCodes);
+        reopened.SetRevealCodes(c.revealCodes);
+        EXPECT_EQ(reopened.TextTAV(), typed.TextTAV()) << "revealing the codes keeps the text";
+    }
+
+    TAVTextBox box;
+    box.SetTextTAV(WithGuards("/^b1x"));
+    box.SetSelStart(2);
+    EXPECT_EQ(box.SelStartTAV(), 3) << "the guard is no character of the box";
+}
+
+TEST(TAVTextBox, BorderColoursAndRtfMembers)
+{
+    TAVTextBox box;
+    EXPECT_EQ(box.Appearance(), 1);
+    EXPECT_TRUE(box.BorderStyle());
+    EXPECT_EQ(box.frameShadow(), QFrame::Sunken);
+    box.SetAppearance(0);
+    EXPECT_EQ(box.frameShape(), QFrame::Box);
+    EXPECT_EQ(box.frameShadow(), QFrame::Plain);
+    box.SetBorderStyle(false);
+    EXPECT_EQ(box.frameShape(), QFrame::NoFrame);
+    box.SetBorderStyle(true);
+    box.SetAppearance(1);
+    EXPECT_EQ(box.frameShape(), QFrame::StyledPanel);
+
+    box.SetBackColor(0xFF8000);
+    EXPECT_EQ(box.BackColor(), 0xFF8000u);
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(0x00, 0x80, 0xFF));
+
+    box.SetDefaultColor(0x000080);
+    box.SetTextTAV(QStringLiteral("a/b1{b}/b0"));
+    EXPECT_EQ(box.TextRTF(), RichTextBridge::TAVToRTF(box.TextTAV(), box.Settings()));
+    EXPECT_TRUE(box.TextRTF().contains(QStringLiteral("\\red128\\green0\\blue0;")));
+    box.SetTextRTF(QStringLiteral("{\\rtf1 {\\f0\\fs16 x\\i1 y\\i0 \\'e9}}"));
+    EXPECT_EQ(box.TextTAV(), Q("x/i1y/i0é"));
+
+    box.SetTextTAV(QStringLiteral("abcdef"));
+    Select(box, 1, 2);
+    EXPECT_EQ(box.SelEnd(), 3);
+    box.SetSelEnd(5);
+    EXPECT_EQ(box.SelText(), QStringLiteral("bcde"));
+    box.SetSelEnd(0);
+    EXPECT_EQ(box.SelLength(), 0) << "an end before the start leaves the caret at the start";
+    EXPECT_EQ(box.SelStart(), 1);
+}
+
+TEST(TAVTextBox, KeyAndMouseEventsCarryTheBoxArguments)
+{
+    TAVTextBox box;
+    box.resize(200, 40);
+    box.show();
+    QStringList log;
+    box.SetKeyUpHandler([&log](int &key, Qt::KeyboardModifiers shift) {
+        log << QStringLiteral("up %1 %2").arg(key).arg(int(shift));
+        if (key == Qt::Key_A)
+            key = 0;
+    });
+    const auto mouse = [&log](const char *what) {
+        return [&log, what](Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint at) {
+            log << QStringLiteral("%1 %2 %3 %4,%5")
+                       .arg(QLatin1String(what))
+                       .arg(int(buttons))
+                       .arg(int(shift))
+                       .arg(at.x())
+                       .arg(at.y());
+        };
+    };
+    box.SetMouseDownHandler(mouse("down"));
+    box.SetMouseMoveHandler(mouse("move"));
+    box.SetMouseUpHandler(mouse("up"));
+    box.SetClickHandler([&log] { log << QStringLiteral("click"); });
+    box.SetDblClickHandler([&log] { log << QStringLiteral("dblclick"); });
+
+    PressKey(box, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(log, QStringList { QStringLiteral("up 65 33554432") });
+    EXPECT_EQ(box.Text(), QStringLiteral("A"));
+
+    log.clear();
+    // Events as the window system delivers them to the text surface, a double click being
+    // press, release, press, double click, release.
+    QWidget *surface = box.viewport();
+    const QPoint inside(10, 5);
+    const auto send = [surface](QEvent::Type type, Qt::MouseButtons held,
+                          Qt::KeyboardModifiers shift, QPoint at) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, surface->mapToGlobal(at), button, held, shift);
+        QApplication::sendEvent(surface, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::ControlModifier, inside);
+    send(QEvent::MouseMove, Qt::LeftButton, Qt::NoModifier, inside + QPoint(3, 0));
+    send(QEvent::MouseButtonRelease, Qt::NoButton, Qt::ControlModifier, inside);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, inside);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, Qt::NoModifier, inside);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, inside);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::NoModifier, inside);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, Qt::NoModifier, inside);
+    const QPoint atBox = surface->mapToParent(inside);
+    const QString at = QStringLiteral("%1,%2").arg(atBox.x()).arg(atBox.y());
+    const QString moved = QStringLiteral("%1,%2").arg(atBox.x() + 3).arg(atBox.y());
+    const QStringList expected = {
+        QStringLiteral("down 1 67108864 ") + at,
+        QStringLiteral("move 1 0 ") + moved,
+        QStringLiteral("up 1 67108864 ") + at,
+        QStringLiteral("click"),
+        QStringLiteral("down 1 0 ") + at,
+        QStringLiteral("up 1 0 ") + at,
+        QStringLiteral("click"),
+        // The press that starts the double click is no click of its own.
+        QStringLiteral("down 1 0 ") + at,
+        QStringLiteral("dblclick"),
+        QStringLiteral("up 1 0 ") + at,
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST(TAVTextBox, PositionsNeverSplitACharacter)
+{
+    const QString text = QStringLiteral("a") + Emoji + QStringLiteral("b");
+    struct Case
+    {
+        int start;
+        int length;
+        int expectedStart;
+        int expectedLength;
+    };
+    const Case cases[] = {
+        { 2, 0, 1, 0 }, // a caret goes before the emoji
+        { 2, 1, 1, 2 }, // a selection takes in all of it
+        { 1, 1, 1, 2 },
+        { 0, 2, 0, 3 },
+        { 3, 0, 3, 0 },
+    };
+    TAVTextBox box;
+    box.SetTextTAV(text);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << "+" << c.length);
+        Select(box, c.start, c.length);
+        EXPECT_EQ(box.SelStart(), c.expectedStart);
+        EXPECT_EQ(box.SelLength(), c.expectedLength);
+        EXPECT_FALSE(box.SelText().endsWith(Emoji[0]));
+    }
+}
+
+TEST(TAVTextBox, BackspaceRemovesAWholeEmoji)
+{
+    const QString heart = Q("\xE2\x9D\xA4\xEF\xB8\x8F");
+    const QString flag = Q("\xF0\x9F\x87\xAE\xF0\x9F\x87\xB1");
+    struct Case
+    {
+        const char *name;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        { "one pair", QStringLiteral("a") + Emoji, QStringLiteral("a") },
+        { "joined people", QStringLiteral("a") + EmojiFamily, QStringLiteral("a") },
+        { "with a variation selector", QStringLiteral("a") + heart, QStringLiteral("a") },
+        { "a flag", QStringLiteral("a") + flag, QStringLiteral("a") },
+        // A letter with its mark loses the mark only, as everywhere.
+        { "a letter and a mark", Q("ae\xCC\x81"), QStringLiteral("ae") },
+        { "Hebrew", Q("\xD7\xA9\xD7\x9C"), Q("\xD7\xA9") },
+    };
+    TAVTextBox box;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        box.SetTextTAV(c.before + QStringLiteral("z"));
+        box.SetSelStart(int(c.before.size()));
+        PressKey(box, Qt::Key_Backspace);
+        EXPECT_EQ(box.Text(), c.after + QStringLiteral("z"));
+    }
+}
+
+TEST(TAVTextBox, IncomingTextIsCleanedForTheBox)
+{
+    struct Case
+    {
+        const char *name;
+        bool cellMode;
+        bool multiline;
+        std::function<void(TAVTextBox &)> bringIn;
+        QString expected;
+    };
+    const auto typed = [](const QString &text) {
+        return [text](TAVTextBox &box) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+            QApplication::sendEvent(&box, &press);
+        };
+    };
+    const auto pastedText = [](const QString &text) {
+        return [text](TAVTextBox &box) {
+            QApplication::clipboard()->setText(text);
+            box.paste();
+        };
+    };
+    const auto pastedHtml = [](TAVTextBox &box) {
+        auto *html = new QMimeData;
+        html->setHtml(QStringLiteral("<b>bold</b>\ttab"));
+        html->setText(QStringLiteral("bold\ttab"));
+        QApplication::clipboard()->setMimeData(html);
+        box.paste();
+    };
+    const auto committed = [](const QString &text) {
+        return [text](TAVTextBox &box) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(&box, &commit);
+        };
+    };
+    const QString controls = QStringLiteral("a\x07") + QChar(0) + QStringLiteral("b\x7f\tc\r\nd");
+    const Case cases[] = {
+        { "typed controls", false, true, typed(controls), QStringLiteral("ab\tc d") },
+        { "typed controls in a cell", true, false, typed(controls), QStringLiteral("ab c d") },
+        { "an input method's controls", true, false, committed(controls),
+            QStringLiteral("ab c d") },
+        { "pasted into a cell", true, true, pastedText(controls), QStringLiteral("ab c d") },
+        { "pasted into a box of lines", false, true, pastedText(controls),
+            QStringLiteral("ab\tc\nd") },
+        { "half an emoji pasted", true, false, pastedText(Emoji.left(1) + QStringLiteral("x")),
+            QStringLiteral("x") },
+        { "rich text into a cell", true, false, pastedHtml, QStringLiteral("bold tab") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TAVTextBox box;
+        box.SetCellMode(c.cellMode);
+        box.SetMultiline(c.multiline);
+        c.bringIn(box);
+        EXPECT_EQ(box.Text(), c.expected);
+        EXPECT_EQ(box.TextTAV(), QString(c.expected).replace(u'\n', QStringLiteral("\r\n")))
+            << "nothing formatted";
+    }
+
+    // Formatted text copied from a box of lines keeps its formatting in a cell, on one line.
+    TAVTextBox lines;
+    lines.SetMultiline(true);
+    lines.SetTextTAV(QStringLiteral("/b1a\r\nb/b0\tc"));
+    lines.selectAll();
+    lines.copy();
+    TAVTextBox cell;
+    cell.SetCellMode(true);
+    cell.paste();
+    EXPECT_EQ(cell.TextTAV(), QStringLiteral("/b1a b/b0 c"));
 }
