@@ -35,6 +35,7 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::HelpKeyboard:
     case Command::About:
     case Command::ContextHelp:
+    case Command::SelectAll:
         return true;
     default:
         return false;

@@ -1,10 +1,10 @@
 #include "ui/TAVGrid.h"
 
-#include "storage/Interaction.h"
-#include "ui/CaughtError.h"
+#include "ui/GridMouse.h"
 #include "ui/GridOwner.h"
+#include "ui/GridRecordWalker.h"
+#include "ui/GridRowMarker.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,28 +26,10 @@ const QString HideEditFailed
     = QStringLiteral("The following error occured when trying to hide the edit box in subroutine "
                      "'CloseHideEdit'.");
 
-// "Error " + number + ": " + description of an owner's failure.
-QString ErrorLine(const std::exception_ptr &error)
-{
-    const CaughtError caught = CaughtError::From(error);
-    return QStringLiteral("Error %1: %2").arg(caught.Number).arg(caught.Description);
-}
-
-// The hourglass while records are walked; an owner's failure must not leave it on.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 } // namespace
 
 TAVGrid::TAVGrid(QWidget *parent)
     : QAbstractScrollArea(parent)
-    , m_beep([] { QApplication::beep(); })
     , m_colors(GridColors::FromPalette(palette()))
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -59,11 +41,15 @@ TAVGrid::TAVGrid(QWidget *parent)
     SetFont(m_font);
 }
 
+TAVGrid::~TAVGrid() = default;
+
 void TAVGrid::Initialize(GridOwner &owner, GridEditor &editor, Interaction &ui)
 {
     m_owner = &owner;
     m_editor = &editor;
-    m_ui = &ui;
+    m_alerts.SetInteraction(ui);
+    m_marker = std::make_unique<GridRowMarker>(*this, owner, m_selection, m_alerts);
+    m_mouse = std::make_unique<GridMouse>(*this, owner, m_selection, *m_marker);
     m_editor->SetListener(this);
     m_editor->SetVisible(false);
     SetFont(m_font);
@@ -77,27 +63,18 @@ void TAVGrid::Guarded(const std::function<void()> &action)
     try {
         action();
     } catch (const std::exception &) {
-        Beep();
-        if (m_ui) {
-            m_ui->Message(ErrorLine(std::current_exception()), QStringLiteral("Error"),
-                Interaction::Icon::Critical);
-        }
+        m_alerts.ReportError(QString(), std::current_exception());
     }
 }
 
 void TAVGrid::ReportError(const QString &firstLine, const std::exception_ptr &error)
 {
-    Beep();
-    if (m_ui) {
-        m_ui->Message(firstLine + QStringLiteral("\n\n") + ErrorLine(error),
-            QStringLiteral("Error"), Interaction::Icon::Critical);
-    }
+    m_alerts.ReportError(firstLine, error);
 }
 
 void TAVGrid::Beep()
 {
-    if (m_beep)
-        m_beep();
+    m_alerts.Beep();
 }
 
 // ---------------------------------------------------------------- columns and looks
@@ -323,22 +300,7 @@ void TAVGrid::LoadBuffer()
 
 QString TAVGrid::Walk(const QString &from, int steps, int *moved)
 {
-    m_owner->GotoBookmark(from);
-    QString reached = from;
-    int count = 0;
-    for (; count < std::abs(steps); ++count) {
-        if (steps > 0)
-            m_owner->MoveNext();
-        else
-            m_owner->MovePrevious();
-        if (m_owner->QueryEOF() || m_owner->QueryBOF())
-            break;
-        reached = m_owner->QueryBookmark();
-    }
-    if (moved)
-        *moved = count;
-    m_owner->GotoBookmark(reached);
-    return reached;
+    return GridRecordWalker(*m_owner).Walk(from, steps, moved);
 }
 
 bool TAVGrid::IsFirstRecord()
@@ -365,9 +327,10 @@ void TAVGrid::UnselectAllRows()
     if (m_buffer.RowModified() && !m_appending) {
         m_owner->Commit(m_gridCol);
         PositionOnCurrent();
-        StoreChangedColumns();
+        // The columns that could not be stored stay marked changed, so their text is kept.
+        if (const std::exception_ptr failure = StoreChangedColumns())
+            ReportError(CommitFailed, failure);
     }
-    m_buffer.ClearModified();
     m_selection.ResetMarkedRecs();
     viewport()->update();
 }
@@ -386,27 +349,14 @@ void TAVGrid::UnselectAllColumns()
 
 void TAVGrid::MarkWithKeyboard(GridSelection::Direction direction, const QString &bookmark)
 {
-    CloseEditBox();
-    m_columns.UnselectAllColumns();
-    m_selection.MarkWithKeyboard(direction, bookmark);
-    viewport()->update();
+    if (m_marker)
+        m_marker->MarkWithKeyboard(direction, bookmark, m_shiftHeld);
 }
 
-void TAVGrid::SelectWalkedRows(bool towardsFirst)
+void TAVGrid::SelectAll()
 {
-    const WaitCursor hourglass;
-    const auto direction = towardsFirst ? GridSelection::Up : GridSelection::Down;
-    PositionOnCurrent();
-    for (;;) {
-        const QString passed = m_owner->QueryBookmark();
-        if (towardsFirst)
-            m_owner->MovePrevious();
-        else
-            m_owner->MoveNext();
-        if (m_owner->QueryBOF() || m_owner->QueryEOF())
-            break;
-        m_selection.MarkWithKeyboard(direction, passed);
-    }
+    if (m_marker)
+        Guarded([this] { m_marker->SelectAll(); });
 }
 
 // ---------------------------------------------------------------- editing
@@ -779,9 +729,13 @@ void TAVGrid::MoveRows(int count, int position)
             m_owner->MovePrevious();
         if (m_owner->QueryEOF() || m_owner->QueryBOF())
             break;
-        if (m_shiftHeld)
-            m_selection.MarkWithKeyboard(direction, target);
-        target = m_owner->QueryBookmark();
+        const QString reached = m_owner->QueryBookmark();
+        if (m_shiftHeld) {
+            MarkWithKeyboard(direction, target);
+            // A full selection is reported in a message box, whose painting moves the owner.
+            m_owner->GotoBookmark(reached);
+        }
+        target = reached;
         ++moved;
     }
     PositionOnCurrent();
@@ -834,7 +788,7 @@ bool TAVGrid::StartEndRowMove(bool towardsFirst)
         ClearAppendRow();
     UnselectAllColumns();
     if (m_shiftHeld)
-        SelectWalkedRows(towardsFirst);
+        m_marker->MarkWalkedRows(towardsFirst);
     return true;
 }
 
@@ -1051,15 +1005,41 @@ bool TAVGrid::KeyPress(QChar character)
     return true;
 }
 
+int TAVGrid::DragType() const
+{
+    return m_mouse ? m_mouse->DragType() : GridMouse::NoDrag;
+}
+
+int TAVGrid::DragMode() const
+{
+    return m_mouse ? m_mouse->DragMode() : GridMouse::NoDragMode;
+}
+
+void TAVGrid::AutoScrollTick()
+{
+    if (m_mouse)
+        Guarded([this] { m_mouse->AutoScrollTick(); });
+}
+
 void TAVGrid::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
-    if (at.y() < m_metrics.HeadHeight() || at.x() < m_metrics.HeadWidth())
+    // A disabled grid gets no mouse events at all: nothing happens while it is disabled.
+    if (!m_mouse)
         return;
     setFocus();
-    const int row = (at.y() - m_metrics.HeadHeight()) / m_metrics.RowHeight() + 1;
-    const int position = m_columns.PositionAt(at.x(), viewport()->width());
-    Guarded([&] { SelectCell(row, position, event->button() == Qt::LeftButton); });
+    Guarded([&] { m_mouse->Press(*event); });
+}
+
+void TAVGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_mouse)
+        Guarded([&] { m_mouse->Move(*event); });
+}
+
+void TAVGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_mouse)
+        Guarded([&] { m_mouse->Release(*event); });
 }
 
 bool TAVGrid::event(QEvent *event)
