@@ -173,15 +173,12 @@ bool GridRowMarker::MarkFromAnchorTo(const QString &target, const QString &failu
         const GridRecordWalker::Path path
             = GridRecordWalker(m_owner).PathBetween(anchor, target, m_selection.Limit());
         RestorePosition();
-        // Back on the anchor the selection shrinks to the anchor alone: rows the pointer
-        // has left must not stay selected.
-        if (path.found
-            && !m_selection.SetClickedRange(
-                path.records, path.forward ? GridSelection::Down : GridSelection::Up)) {
-            ClearAsFull();
-            return false;
-        }
-        if (path.tooLong && !path.found) {
+        // Back on the anchor the path is the anchor alone, and so is the selection: rows the
+        // pointer has left must not stay selected. A target no longer there changes nothing.
+        const auto direction = path.forward ? GridSelection::Down : GridSelection::Up;
+        const bool fits
+            = path.found ? m_selection.SetClickedRange(path.records, direction) : !path.tooLong;
+        if (!fits) {
             ClearAsFull();
             return false;
         }
