@@ -5,7 +5,7 @@ namespace tav {
 void GridSelection::ResetMarkedRecs()
 {
     m_marked.clear();
-    m_members.clear();
+    m_members.Clear();
     m_markType = None;
     m_direction = Down;
 }
@@ -14,7 +14,7 @@ void GridSelection::SelectBookmarks(const QStringList &bookmarks)
 {
     ResetMarkedRecs();
     m_marked = bookmarks;
-    m_members = QSet<QString>(bookmarks.cbegin(), bookmarks.cend());
+    m_members = BookmarkSet(bookmarks);
     if (!m_marked.isEmpty())
         m_markType = Keyboard;
 }
@@ -24,7 +24,7 @@ bool GridSelection::Add(const QString &bookmark)
     if (m_marked.size() >= m_limit)
         return false;
     m_marked.append(bookmark);
-    m_members.insert(bookmark);
+    m_members.Insert(bookmark);
     return true;
 }
 
@@ -35,7 +35,7 @@ void GridSelection::Remove(const QString &bookmark)
         m_marked.removeLast();
     else
         m_marked.removeOne(bookmark);
-    m_members.remove(bookmark);
+    m_members.Remove(bookmark);
     if (m_marked.isEmpty())
         ResetMarkedRecs();
 }
@@ -71,7 +71,7 @@ bool GridSelection::SetClickedRange(const QStringList &anchorFirst, Direction di
     if (anchorFirst.isEmpty())
         return true;
     m_marked = anchorFirst;
-    m_members = QSet<QString>(anchorFirst.cbegin(), anchorFirst.cend());
+    m_members = BookmarkSet(anchorFirst);
     m_markType = Clicked;
     m_direction = direction;
     return true;

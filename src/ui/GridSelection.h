@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSet>
+#include "ui/BookmarkSet.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +11,10 @@ namespace tav {
 // beside it so that asking whether a record is selected costs the same for a million records
 // as for ten (every drawn row asks, and keyboard marking asks for every row it passes).
 //
-// A selection holds at most a limit of bookmarks. A bookmark costs about 106 bytes with its
-// entry in the set, so the default limit of 2 million keeps a selection below about 210 MB
-// while covering twice the largest index the program is measured with. Growing past the limit
-// fails and leaves the selection for the caller to clear.
+// A selection holds at most a limit of bookmarks. A record-number bookmark costs about 100
+// bytes with its entry in the set, so the default limit of 2 million keeps a selection near
+// 200 MB while covering twice the largest index the program is measured with. Growing past the
+// limit fails and leaves the selection for the caller to clear.
 class GridSelection
 {
 public:
@@ -26,7 +27,7 @@ public:
     int MarkedRecsCount() const { return static_cast<int>(m_marked.size()); }
     int MarkDirection() const { return m_direction; }
     bool IsEmpty() const { return m_marked.isEmpty(); }
-    bool Contains(const QString &bookmark) const { return m_members.contains(bookmark); }
+    bool Contains(const QString &bookmark) const { return m_members.Contains(bookmark); }
     // The record a clicked selection grows from; a keyboard list grows from its first entry.
     QString Anchor() const { return m_marked.value(0); }
 
@@ -57,7 +58,7 @@ private:
     int m_markType = None;
     int m_direction = Down;
     QStringList m_marked;
-    QSet<QString> m_members;
+    BookmarkSet m_members;
     qsizetype m_limit = DefaultLimit;
 };
 
