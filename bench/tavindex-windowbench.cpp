@@ -1,9 +1,12 @@
 // Figures for the main window at realistic sizes, drawn offscreen: opening an index until its
 // grid is drawn and the status bar filled, moving the current row by a row, by a page, to the
-// first and to the last record, typing into a cell, scrolling the grid with its scroll bar, the
-// wheel and the navigation buttons, and changing the view (orders, groups, the filter), each
-// with the drawing it causes. Keys and mouse presses are sent as the user's reach the grid.
-// Every run makes the same records (fixed seed) in a scratch folder that is removed afterwards.
+// Figures for the main window at realistic sizes, drawn offscreen: opening an index until its
+// grid is drawn and the status bar filled, moving the current row by a row, by a page, to the
+// first and to the last record, typing into a cell, marking every record (select-all, and Shift
+// with Ctrl+End), scrolling the grid with its scroll bar, the wheel and the navigation buttons,
+// and changing the view (orders, groups, the filter), each with the drawing it causes. Keys and
+// mouse presses are sent as the user's reach the grid. Every run makes the same records (fixed
+// seed) in a scratch folder that is removed afterwards.
 
 #include "bench/support/BenchReport.h"
 #include "bench/support/RecordFiller.h"
@@ -52,8 +55,10 @@ using tav::bench::TimeSpread;
 constexpr int Opens = 5;
 constexpr int Samples = 200;
 constexpr int KeysPerCell = 20;
+constexpr int MarkRuns = 5;
 constexpr double OpenTarget = 1000; // ms
 constexpr double KeyTarget = 16; // ms
+constexpr double MarkAllTarget = 1000; // ms
 constexpr double OpenTimeout = 120; // s
 constexpr double SwitchTarget = 1000; // ms
 constexpr double GroupTarget = 2000; // ms: groups and the filter
@@ -273,6 +278,27 @@ void TimeViews(MainWindow &window, TAVGrid &grid)
     command(tav::Command::AsEntered)();
 }
 
+// Marking every record of the view, from the first record: select-all, and Shift with Ctrl+End.
+// Each walks the whole view, so a few runs; Ctrl+Home clears the selection in between, untimed.
+void TimeMarking(TAVGrid &grid)
+{
+    std::vector<double> selectAll, toLast;
+    for (int i = 0; i < MarkRuns; ++i) {
+        PressAndDraw(grid, Qt::Key_Home, Qt::ControlModifier);
+        selectAll.push_back(TimeSpread::Milliseconds([&] {
+            grid.SelectAll();
+            grid.repaint();
+        }));
+        PressAndDraw(grid, Qt::Key_Home, Qt::ControlModifier);
+        toLast.push_back(TimeSpread::Milliseconds(
+            [&] { PressAndDraw(grid, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier); }));
+    }
+    BenchReport::Figure(QStringLiteral("select all"), TimeSpread::Of(selectAll, MarkAllTarget));
+    BenchReport::Figure(QStringLiteral("mark to the last record (Shift+Ctrl+End)"),
+        TimeSpread::Of(toLast, MarkAllTarget));
+    PressAndDraw(grid, Qt::Key_Home, Qt::ControlModifier);
+}
+
 void BenchmarkSize(int count)
 {
     BenchReport::Print(QStringLiteral("N = %1").arg(count));
@@ -323,6 +349,7 @@ void BenchmarkSize(int count)
     TimeKey(*grid, QStringLiteral("first record (Ctrl+Home)"), Qt::Key_Home, Qt::ControlModifier,
         fromTheLast);
     TimeTyping(*grid);
+    TimeMarking(*grid);
     TimeScrolling(window, *grid);
     TimeViews(window, *grid);
     window.close();

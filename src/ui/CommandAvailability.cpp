@@ -57,6 +57,7 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::GotoRecord:
     case Command::Resort:
     case Command::GroupSelection:
+    case Command::SelectAll:
         return true;
     default:
         return false;

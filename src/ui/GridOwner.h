@@ -2,11 +2,25 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 namespace tav {
 
 class GridColumns;
 class GridRowBuffer;
+
+// A cell's contents dragged onto another cell: records by bookmark, fields numbered as the
+// owner numbers them.
+struct GridCellDrop
+{
+    QString fromBookmark;
+    int fromField = 0;
+    QString toBookmark;
+    int toField = 0;
+    // Dropped within the row it came from without Ctrl: the two cells trade texts. Otherwise
+    // the contents are copied.
+    bool swap = false;
+};
 
 // Everything a grid knows about records it learns from its owner: the grid holds only the
 // current row and asks for every other row as it draws, moves and stores. Records are named
@@ -70,6 +84,16 @@ public:
     virtual void AfterRedraw() { }
     // A right button pressed a cell: the owner may show its cell menu at this screen point.
     virtual void ShowContextMenu(const QPoint &globalPos) { (void)globalPos; }
+    // A right button pressed a row heading, whose row became current: the owner selects the
+    // records of its entry, added to the selection when add, else in place of it.
+    virtual void SelectEntry(bool add) { (void)add; }
+
+    // Drags. A grid starts none unless its owner carries them out, so that no drag ends in a
+    // drop that silently does nothing: a cell's contents dropped on another cell, and the
+    // selected records dragged out of the grid (the owner runs that drag to its end).
+    virtual bool AcceptsDrags() { return false; }
+    virtual void DropCell(const GridCellDrop &drop) { (void)drop; }
+    virtual void DragRecordsOut(const QStringList &bookmarks) { (void)bookmarks; }
 };
 
 } // namespace tav

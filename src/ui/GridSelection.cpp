@@ -5,6 +5,7 @@ namespace tav {
 void GridSelection::ResetMarkedRecs()
 {
     m_marked.clear();
+    m_members.Clear();
     m_markType = None;
     m_direction = Down;
 }
@@ -13,22 +14,78 @@ void GridSelection::SelectBookmarks(const QStringList &bookmarks)
 {
     ResetMarkedRecs();
     m_marked = bookmarks;
+    m_members = BookmarkSet(bookmarks);
     if (!m_marked.isEmpty())
         m_markType = Keyboard;
 }
 
-void GridSelection::MarkWithKeyboard(Direction direction, const QString &bookmark)
+bool GridSelection::Add(const QString &bookmark)
+{
+    if (m_marked.size() >= m_limit)
+        return false;
+    m_marked.append(bookmark);
+    m_members.Insert(bookmark);
+    return true;
+}
+
+void GridSelection::Remove(const QString &bookmark)
+{
+    // A keyboard reversal takes back the entry it added last, so look there first.
+    if (!m_marked.isEmpty() && m_marked.constLast() == bookmark)
+        m_marked.removeLast();
+    else
+        m_marked.removeOne(bookmark);
+    m_members.Remove(bookmark);
+    if (m_marked.isEmpty())
+        ResetMarkedRecs();
+}
+
+bool GridSelection::MarkWithKeyboard(Direction direction, const QString &bookmark)
 {
     if (m_marked.isEmpty()) {
-        m_marked.append(bookmark);
         m_markType = Keyboard;
         m_direction = direction;
-    } else if (direction == m_direction) {
-        if (!m_marked.contains(bookmark))
-            m_marked.append(bookmark);
-    } else if (m_marked.removeOne(bookmark) && m_marked.isEmpty()) {
-        m_markType = None;
+        return Add(bookmark);
     }
+    if (direction == m_direction)
+        return Contains(bookmark) || Add(bookmark);
+    if (Contains(bookmark))
+        Remove(bookmark);
+    return true;
+}
+
+bool GridSelection::Append(const QString &bookmark)
+{
+    if (m_marked.isEmpty()) {
+        m_markType = Keyboard;
+        m_direction = Down;
+    }
+    return Add(bookmark);
+}
+
+bool GridSelection::SetClickedRange(const QStringList &anchorFirst, Direction direction)
+{
+    if (anchorFirst.size() > m_limit)
+        return false;
+    ResetMarkedRecs();
+    if (anchorFirst.isEmpty())
+        return true;
+    m_marked = anchorFirst;
+    m_members = BookmarkSet(anchorFirst);
+    m_markType = Clicked;
+    m_direction = direction;
+    return true;
+}
+
+bool GridSelection::Toggle(const QString &bookmark)
+{
+    if (m_marked.isEmpty())
+        return SetClickedRange({ bookmark }, Down);
+    if (Contains(bookmark)) {
+        Remove(bookmark);
+        return true;
+    }
+    return Add(bookmark);
 }
 
 } // namespace tav

@@ -212,6 +212,10 @@ void MainWindow::ConnectCommands()
     connect(m_actions->Action(Command::ImportIndexOptions), &QAction::triggered, this,
         &MainWindow::SetUpPreview);
 
+    connect(m_actions->Action(Command::SelectAll), &QAction::triggered, this, [this] {
+        if (m_gridPane)
+            m_gridPane->Grid().SelectAll();
+    });
     connect(m_actions->Action(Command::Exit), &QAction::triggered, this, &QWidget::close);
     connect(m_actions->Action(Command::About), &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(m_actions->Action(Command::HelpContents), &QAction::triggered, this,

@@ -1,10 +1,10 @@
 #include "ui/TAVGrid.h"
 
-#include "storage/Interaction.h"
-#include "ui/CaughtError.h"
+#include "ui/GridMouse.h"
 #include "ui/GridOwner.h"
+#include "ui/GridRecordWalker.h"
+#include "ui/GridRowMarker.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -28,28 +28,10 @@ const QString HideEditFailed
     = QStringLiteral("The following error occured when trying to hide the edit box in subroutine "
                      "'CloseHideEdit'.");
 
-// "Error " + number + ": " + description of an owner's failure.
-QString ErrorLine(const std::exception_ptr &error)
-{
-    const CaughtError caught = CaughtError::From(error);
-    return QStringLiteral("Error %1: %2").arg(caught.Number).arg(caught.Description);
-}
-
-// The hourglass while records are walked; an owner's failure must not leave it on.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 } // namespace
 
 TAVGrid::TAVGrid(QWidget *parent)
     : QAbstractScrollArea(parent)
-    , m_beep([] { QApplication::beep(); })
     , m_colors(GridColors::FromPalette(palette()))
     , m_strip(new GridNavigationStrip(this))
     , m_scrolling(*this, *m_strip)
@@ -74,11 +56,15 @@ TAVGrid::TAVGrid(QWidget *parent)
     SetFont(m_font);
 }
 
+TAVGrid::~TAVGrid() = default;
+
 void TAVGrid::Initialize(GridOwner &owner, GridEditor &editor, Interaction &ui)
 {
     m_owner = &owner;
     m_editor = &editor;
-    m_ui = &ui;
+    m_alerts.SetInteraction(ui);
+    m_marker = std::make_unique<GridRowMarker>(*this, owner, m_selection, m_alerts);
+    m_mouse = std::make_unique<GridMouse>(*this, owner, m_selection, *m_marker);
     m_editor->SetListener(this);
     m_editor->SetVisible(false);
     m_scrolling.SetOwner(&owner);
@@ -93,27 +79,18 @@ void TAVGrid::Guarded(const std::function<void()> &action)
     try {
         action();
     } catch (const std::exception &) {
-        Beep();
-        if (m_ui) {
-            m_ui->Message(ErrorLine(std::current_exception()), QStringLiteral("Error"),
-                Interaction::Icon::Critical);
-        }
+        m_alerts.ReportError(QString(), std::current_exception());
     }
 }
 
 void TAVGrid::ReportError(const QString &firstLine, const std::exception_ptr &error)
 {
-    Beep();
-    if (m_ui) {
-        m_ui->Message(firstLine + QStringLiteral("\n\n") + ErrorLine(error),
-            QStringLiteral("Error"), Interaction::Icon::Critical);
-    }
+    m_alerts.ReportError(firstLine, error);
 }
 
 void TAVGrid::Beep()
 {
-    if (m_beep)
-        m_beep();
+    m_alerts.Beep();
 }
 
 // ---------------------------------------------------------------- columns and looks
@@ -365,22 +342,7 @@ void TAVGrid::LoadBuffer(bool keepUnstored)
 
 QString TAVGrid::Walk(const QString &from, int steps, int *moved)
 {
-    m_owner->GotoBookmark(from);
-    QString reached = from;
-    int count = 0;
-    for (; count < std::abs(steps); ++count) {
-        if (steps > 0)
-            m_owner->MoveNext();
-        else
-            m_owner->MovePrevious();
-        if (m_owner->QueryEOF() || m_owner->QueryBOF())
-            break;
-        reached = m_owner->QueryBookmark();
-    }
-    if (moved)
-        *moved = count;
-    m_owner->GotoBookmark(reached);
-    return reached;
+    return GridRecordWalker(*m_owner).Walk(from, steps, moved);
 }
 
 bool TAVGrid::IsFirstRecord()
@@ -431,27 +393,14 @@ void TAVGrid::UnselectAllColumns()
 
 void TAVGrid::MarkWithKeyboard(GridSelection::Direction direction, const QString &bookmark)
 {
-    CloseEditBox();
-    m_columns.UnselectAllColumns();
-    m_selection.MarkWithKeyboard(direction, bookmark);
-    viewport()->update();
+    if (m_marker)
+        m_marker->MarkWithKeyboard(direction, bookmark, m_shiftHeld);
 }
 
-void TAVGrid::SelectWalkedRows(bool towardsFirst)
+void TAVGrid::SelectAll()
 {
-    const WaitCursor hourglass;
-    const auto direction = towardsFirst ? GridSelection::Up : GridSelection::Down;
-    PositionOnCurrent();
-    for (;;) {
-        const QString passed = m_owner->QueryBookmark();
-        if (towardsFirst)
-            m_owner->MovePrevious();
-        else
-            m_owner->MoveNext();
-        if (m_owner->QueryBOF() || m_owner->QueryEOF())
-            break;
-        m_selection.MarkWithKeyboard(direction, passed);
-    }
+    if (m_marker)
+        Guarded([this] { m_marker->SelectAll(); });
 }
 
 // ---------------------------------------------------------------- editing
@@ -828,9 +777,13 @@ void TAVGrid::MoveRows(int count, int position)
             m_owner->MovePrevious();
         if (m_owner->QueryEOF() || m_owner->QueryBOF())
             break;
-        if (m_shiftHeld)
-            m_selection.MarkWithKeyboard(direction, target);
-        target = m_owner->QueryBookmark();
+        const QString reached = m_owner->QueryBookmark();
+        if (m_shiftHeld) {
+            MarkWithKeyboard(direction, target);
+            // A full selection is reported in a message box, whose painting moves the owner.
+            m_owner->GotoBookmark(reached);
+        }
+        target = reached;
         ++moved;
     }
     PositionOnCurrent();
@@ -883,7 +836,7 @@ bool TAVGrid::StartEndRowMove(bool towardsFirst)
         ClearAppendRow();
     UnselectAllColumns();
     if (m_shiftHeld)
-        SelectWalkedRows(towardsFirst);
+        m_marker->MarkWalkedRows(towardsFirst);
     return true;
 }
 
@@ -1104,29 +1057,53 @@ bool TAVGrid::KeyPress(const QString &character)
     return true;
 }
 
+int TAVGrid::DragType() const
+{
+    if (m_edgeSizing.Dragging() != GridEdgeSizing::Drag::None)
+        return static_cast<int>(m_edgeSizing.Dragging());
+    return m_mouse ? m_mouse->DragType() : GridMouse::NoDrag;
+}
+
+int TAVGrid::DragMode() const
+{
+    return m_mouse ? m_mouse->DragMode() : GridMouse::NoDragMode;
+}
+
+void TAVGrid::AutoScrollTick()
+{
+    if (m_mouse)
+        Guarded([this] { m_mouse->AutoScrollTick(); });
+}
+
 void TAVGrid::mousePressEvent(QMouseEvent *event)
 {
+    // A disabled grid gets no mouse events at all: nothing happens while it is disabled.
+    if (!m_mouse)
+        return;
     bool sizing = false;
     Guarded([&] { sizing = m_edgeSizing.MousePress(*event); });
     if (sizing)
         return;
-    const QPoint at = event->position().toPoint();
-    if (at.y() < m_metrics.HeadHeight() || at.x() < m_metrics.HeadWidth())
-        return;
     setFocus();
-    const int row = (at.y() - m_metrics.HeadHeight()) / m_metrics.RowHeight() + 1;
-    const int position = m_columns.PositionAt(at.x(), viewport()->width());
-    Guarded([&] { SelectCell(row, position, event->button() == Qt::LeftButton); });
+    Guarded([&] { m_mouse->Press(*event); });
 }
 
 void TAVGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    m_edgeSizing.MouseMove(*event);
+    if (m_mouse)
+        Guarded([&] {
+            if (!m_edgeSizing.MouseMove(*event))
+                m_mouse->Move(*event);
+        });
 }
 
 void TAVGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    Guarded([&] { m_edgeSizing.MouseRelease(*event); });
+    if (m_mouse)
+        Guarded([&] {
+            if (!m_edgeSizing.MouseRelease(*event))
+                m_mouse->Release(*event);
+        });
 }
 
 void TAVGrid::wheelEvent(QWheelEvent *event)

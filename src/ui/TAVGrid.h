@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/GridAlerts.h"
 #include "ui/GridColumns.h"
 #include "ui/GridEdgeSizing.h"
 #include "ui/GridEditor.h"
@@ -16,10 +17,13 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace tav {
 
+class GridMouse;
 class GridOwner;
+class GridRowMarker;
 class Interaction;
 
 // A spreadsheet-like grid of records: one row per record of its owner, one column per field, a
@@ -36,13 +40,14 @@ class TAVGrid : public QAbstractScrollArea, private GridEditorListener
 {
 public:
     explicit TAVGrid(QWidget *parent = nullptr);
+    ~TAVGrid() override;
 
     // Binds the grid to its owner, its edit box and the user, and lets the owner set up the
     // columns. Must be called once before records are shown; the three must stay alive for
     // as long as the grid handles events.
     void Initialize(GridOwner &owner, GridEditor &editor, Interaction &ui);
     // Beeps go here instead of to the system, for instance to count them.
-    void SetBeepHandler(std::function<void()> beep) { m_beep = std::move(beep); }
+    void SetBeepHandler(std::function<void()> beep) { m_alerts.SetBeepHandler(std::move(beep)); }
 
     // Columns.
     void SetupColumns(bool keepColumns);
@@ -77,6 +82,8 @@ public:
     const QString &Last() const { return m_last; }
     const QString &Top() const { return m_top; }
     const QString &Current() const { return m_current; }
+    // The record shown on a display row; empty for a row without one.
+    QString RowBookmark(int displayRow) const { return m_rowBookmarks.value(displayRow - 1); }
 
     // Looks and switches.
     bool AllowEdit() const { return m_allowEdit; }
@@ -110,11 +117,17 @@ public:
 
     // Selection.
     const GridSelection &Selection() const { return m_selection; }
+    // The most records a selection may hold, to keep its memory within bounds.
+    void SetSelectionLimit(qsizetype limit) { m_selection.SetLimit(limit); }
+    // Commits a changed row (a failed store keeps its text and is reported) and empties the
+    // selection; nothing while Shift extends the selection.
     void UnselectAllRows();
     // Marks exactly these records (a view change carries the selection over) and redraws.
     void SelectBookmarks(const QStringList &bookmarks);
     void UnselectAllColumns();
     void MarkWithKeyboard(GridSelection::Direction direction, const QString &bookmark);
+    // Every record of the owner, top-down (the corner above the row headings, Edit menu).
+    void SelectAll();
 
     // Editing.
     void CommitAll(bool unselect);
@@ -150,6 +163,13 @@ public:
     bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // A printable character typed while no edit box is open; a surrogate pair is one.
     bool KeyPress(const QString &character);
+
+    // Mouse operations running: the kind of drag (none, cell contents, column or row resize,
+    // marking over the row headings, selected records) and, for a cell drag, the kind of drop.
+    int DragType() const;
+    int DragMode() const;
+    // One step of the scrolling that marking by dragging runs past the rows.
+    void AutoScrollTick();
 
 protected:
     bool event(QEvent *event) override;
@@ -198,7 +218,6 @@ private:
     void MoveRows(int count, int position);
     void PageUp();
     void PageDown();
-    void SelectWalkedRows(bool towardsFirst);
     // Going to the first or last row: the row is committed, a new row dropped and, with Shift,
     // every record on the way marked. False without an owner.
     bool StartEndRowMove(bool towardsFirst);
@@ -207,8 +226,9 @@ private:
 
     GridOwner *m_owner = nullptr;
     GridEditor *m_editor = nullptr;
-    Interaction *m_ui = nullptr;
-    std::function<void()> m_beep;
+    GridAlerts m_alerts;
+    std::unique_ptr<GridRowMarker> m_marker;
+    std::unique_ptr<GridMouse> m_mouse;
 
     GridColumns m_columns;
     GridRowBuffer m_buffer;

@@ -71,12 +71,21 @@ void FakeGridOwner::MoveNext()
 {
     if (m_position < records.size())
         ++m_position;
+    FailOnBookmark();
 }
 
 void FakeGridOwner::MovePrevious()
 {
     if (m_position >= 0)
         --m_position;
+    FailOnBookmark();
+}
+
+void FakeGridOwner::FailOnBookmark()
+{
+    const Record *record = Positioned();
+    if (record && !failingBookmark.isEmpty() && QString::number(record->id) == failingBookmark)
+        throw AppError(Errors::ReadFailed, QStringLiteral("IndexData"), 7);
 }
 
 bool FakeGridOwner::QueryBOF()
@@ -179,6 +188,32 @@ void FakeGridOwner::InitNewRow(GridRowBuffer &)
 void FakeGridOwner::AfterAppend()
 {
     log.append(QStringLiteral("after append"));
+}
+
+void FakeGridOwner::ShowContextMenu(const QPoint &globalPos)
+{
+    log.append(QStringLiteral("context menu %1,%2").arg(globalPos.x()).arg(globalPos.y()));
+}
+
+void FakeGridOwner::SelectEntry(bool add)
+{
+    log.append(add ? QStringLiteral("add entry ") + QueryBookmark()
+                   : QStringLiteral("select entry ") + QueryBookmark());
+}
+
+void FakeGridOwner::DropCell(const GridCellDrop &drop)
+{
+    log.append(QStringLiteral("%1 %2:%3 on %4:%5")
+                   .arg(drop.swap ? QStringLiteral("swap") : QStringLiteral("copy"))
+                   .arg(drop.fromBookmark)
+                   .arg(drop.fromField)
+                   .arg(drop.toBookmark)
+                   .arg(drop.toField));
+}
+
+void FakeGridOwner::DragRecordsOut(const QStringList &bookmarks)
+{
+    log.append(QStringLiteral("drag out ") + bookmarks.join(u','));
 }
 
 } // namespace tav::test

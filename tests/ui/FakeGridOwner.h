@@ -52,6 +52,11 @@ public:
     void BeforeAppend(bool &cancel) override;
     void InitNewRow(GridRowBuffer &buffer) override;
     void AfterAppend() override;
+    void ShowContextMenu(const QPoint &globalPos) override;
+    void SelectEntry(bool add) override;
+    bool AcceptsDrags() override { return acceptsDrags; }
+    void DropCell(const GridCellDrop &drop) override;
+    void DragRecordsOut(const QStringList &bookmarks) override;
 
     QList<Record> records;
     QStringList log;
@@ -62,9 +67,15 @@ public:
     bool cancelAppend = false;
     bool failAppend = false;
     int failingField = -1;
+    // Drags are carried out (and logged) only when asked to.
+    bool acceptsDrags = false;
+    // A walk onto this record fails, as a broken record source would.
+    QString failingBookmark;
 
 private:
     Record *Positioned();
+    // Throws when the walk has reached failingBookmark.
+    void FailOnBookmark();
 
     int m_position = 0; // -1 before the first record, records.size() after the last
     int m_nextId = 1;

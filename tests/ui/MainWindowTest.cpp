@@ -77,6 +77,7 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::HelpContents, true, true },
         { Command::ContextHelp, true, true },
         { Command::About, true, true },
+        { Command::SelectAll, false, true },
         // Present, but not part of this build: never enabled.
         { Command::Import, false, false },
         { Command::Export, false, false },
@@ -420,6 +421,8 @@ TEST_F(MainWindowTest, GridShowsTheRecordsAndKeepsTypedCells)
     EXPECT_TRUE(grid.isVisibleTo(window.get()));
     EXPECT_EQ(grid.geometry(), window->Working().GridGeometry());
     EXPECT_EQ(grid.BottomRow(), 2);
+    Action(Command::SelectAll)->trigger();
+    EXPECT_EQ(grid.Selection().MarkedRecsCount(), 2);
 
     // A new main heading typed below the last record, the way keys reach the grid.
     grid.LastRow();

@@ -1,12 +1,7 @@
-#include "ui/TAVGrid.h"
-
-#include "FakeGridOwner.h"
-#include "PlainTextGridEditor.h"
-#include "support/RecordingInteraction.h"
+#include "GridFixture.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -16,49 +11,8 @@ using tav::test::FakeGridOwner;
 
 namespace {
 
-// Ten records in a grid that shows four whole rows; the caret starts on the first record in
-// the Main column (display position 2, the Id column before it cannot be edited).
-class TAVGridTest : public testing::Test
+class TAVGridTest : public test::GridFixture
 {
-protected:
-    static constexpr int Main = 2, Sub = 3, Page = 4;
-
-    TAVGridTest()
-    {
-        grid.SetBeepHandler([this] { ++beeps; });
-        grid.Initialize(owner, editor, ui);
-        grid.show();
-        // Below the rows stands the strip with the navigation buttons, as high as a bar.
-        grid.resize(500, grid.Metrics().HeadHeight() + 4 * grid.RowHeight() + StripHeight());
-        grid.RedrawGrid();
-        grid.ShowRecords(QString(), QString());
-    }
-
-    int StripHeight() const { return grid.Metrics().HeadWidth(); }
-    QWidget *KeyTarget() { return grid.Editing() ? static_cast<QWidget *>(&editor.Box()) : &grid; }
-    // A key going down and up on the focused widget: the grid, or its edit box when open.
-    void Press(
-        int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = QString())
-    {
-        QWidget *target = KeyTarget();
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &up);
-    }
-    void Type(const QString &text)
-    {
-        for (const QChar character : text)
-            Press(QChar(character).toUpper().unicode(), Qt::NoModifier, QString(character));
-    }
-    QStringList TakeLog() { return std::exchange(owner.log, {}); }
-    QString Stored(int id, int col) const { return owner.RecordWithId(id).fields[col - 1]; }
-
-    FakeGridOwner owner { 10 };
-    test::RecordingInteraction ui;
-    TAVGrid grid;
-    test::PlainTextGridEditor editor { grid.viewport() };
-    int beeps = 0;
 };
 
 } // namespace
@@ -306,6 +260,29 @@ TEST_F(TAVGridTest, ANewRowThatFailsToStoreKeepsItsTextAndTheLastRecordsOwn)
     grid.CommitAll(false);
     EXPECT_EQ(Stored(11, Page), QStringLiteral("12"));
     EXPECT_EQ(ui.messages.size(), 2);
+}
+
+TEST_F(TAVGridTest, AFailedStoreWhileClearingTheSelectionKeepsTheTypedText)
+{
+    Type(QStringLiteral("Smith"));
+    Press(Qt::Key_F2);
+    grid.SelectBookmarks({ QStringLiteral("3") });
+    owner.failingField = Main - 1;
+    Press(Qt::Key_Tab); // a move without Shift clears the selection, storing the row first
+
+    EXPECT_TRUE(grid.Selection().IsEmpty());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("The following error occured when trying to commit changes to disk in "
+                       "subroutine 'mCommitAll'.\n\nError ")))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(grid.Buffer().BufferedData(Main), QStringLiteral("Smith"));
+    EXPECT_TRUE(grid.Buffer().ColModified(Main));
+    EXPECT_TRUE(grid.RowModified());
+
+    owner.failingField = -1;
+    grid.CommitAll(true);
+    EXPECT_EQ(Stored(1, Main), QStringLiteral("Smith"));
 }
 
 TEST_F(TAVGridTest, ShiftWithRowMovesMarksTheRowsLeft)
