@@ -58,6 +58,9 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::Resort:
     case Command::GroupSelection:
     case Command::SelectAll:
+    case Command::SelectEntry:
+    case Command::SelectHeading:
+    case Command::SelectRecord:
         return true;
     default:
         return false;

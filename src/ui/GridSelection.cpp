@@ -63,6 +63,24 @@ bool GridSelection::Append(const QString &bookmark)
     return Add(bookmark);
 }
 
+bool GridSelection::AppendUnlisted(const QStringList &bookmarks)
+{
+    // A record listed twice would be worked on twice by the commands (copied twice).
+    QStringList unlisted;
+    BookmarkSet seen;
+    for (const QString &bookmark : bookmarks) {
+        if (!Contains(bookmark) && !seen.Contains(bookmark)) {
+            seen.Insert(bookmark);
+            unlisted.append(bookmark);
+        }
+    }
+    if (m_marked.size() + unlisted.size() > m_limit)
+        return false;
+    for (const QString &bookmark : std::as_const(unlisted))
+        Append(bookmark);
+    return true;
+}
+
 bool GridSelection::SetClickedRange(const QStringList &anchorFirst, Direction direction)
 {
     if (anchorFirst.size() > m_limit)

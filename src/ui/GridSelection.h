@@ -44,6 +44,9 @@ public:
     bool MarkWithKeyboard(Direction direction, const QString &bookmark);
     // Adds a record at the end of a keyboard list (select-all); false when the list is full.
     bool Append(const QString &bookmark);
+    // Adds the records not yet listed at the end, as Append does; false, with nothing
+    // changed, when they would not all fit.
+    bool AppendUnlisted(const QStringList &bookmarks);
     // A clicked selection: the anchor followed by the records up to the one clicked, in the
     // direction walked; false (nothing changed) when it would not fit.
     bool SetClickedRange(const QStringList &anchorFirst, Direction direction);

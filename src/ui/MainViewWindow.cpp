@@ -127,8 +127,12 @@ void MainViewWindow::ViewModeShown(int viewMode)
 {
     CheckMode(viewMode);
     m_window.UpdateStatus();
-    // Proportional scrolling may have been switched off for a view of many records.
-    m_window.Working().Preview().SetAbsolutePositioning(m_window.Settings().AbsolutePositioning);
+    // Proportional scrolling may have been switched off for a view of many records; the
+    // grid's scroll bars and the preview's follow the setting as it is now.
+    const bool absolute = m_window.Settings().AbsolutePositioning;
+    m_window.Working().Preview().SetAbsolutePositioning(absolute);
+    if (GridPane *pane = m_window.Grid())
+        pane->Grid().Scrolling().SetAbsolutePositioning(absolute);
 }
 
 void MainViewWindow::ShowViewModeChecks()

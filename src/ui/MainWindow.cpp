@@ -9,6 +9,7 @@
 #include "storage/AcronymData.h"
 #include "storage/IndexData.h"
 #include "ui/DeferredCommands.h"
+#include "ui/EntrySelectCommands.h"
 #include "ui/GridColumnCommands.h"
 #include "ui/GridPane.h"
 #include "ui/GridRowBuffer.h"
@@ -76,6 +77,9 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     , m_columnCommands(new GridColumnCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           [this] { SetUpPreview(); }, this))
+    , m_selectCommands(new EntrySelectCommands(
+          *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
+          this))
     , m_viewCommands(new ViewMenuCommands(*this))
     , m_elapsedTimer(new QTimer(this))
 {
@@ -391,6 +395,7 @@ void MainWindow::IndexOpened()
     notices.recordAdded = [this] { PostCommand(u"update status"_s); };
     notices.contextMenu
         = [this](const QPoint &globalPos) { m_viewCommands->ShowCellMenu(globalPos); };
+    notices.selectEntry = [this](bool add) { m_selectCommands->SelectEntry(!add); };
     notices.rowChanged = [this] { FollowGridRow(); };
     notices.fieldStored = [this] {
         // The stored row may have new headings; the preview centres on them.

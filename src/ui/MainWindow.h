@@ -16,6 +16,7 @@ class QTimer;
 namespace tav {
 
 class DeferredCommands;
+class EntrySelectCommands;
 class GridColumnCommands;
 class GridPane;
 class HelpWindow;
@@ -131,6 +132,7 @@ private:
     DeferredCommands *m_deferred;
     MainCommands *m_commands;
     GridColumnCommands *m_columnCommands;
+    EntrySelectCommands *m_selectCommands;
     ViewMenuCommands *m_viewCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;

@@ -32,6 +32,12 @@ void NotifyingGridOwner::ShowContextMenu(const QPoint &globalPos)
         m_notices.contextMenu(globalPos);
 }
 
+void NotifyingGridOwner::SelectEntry(bool add)
+{
+    if (m_notices.selectEntry)
+        m_notices.selectEntry(add);
+}
+
 void NotifyingGridOwner::Resize()
 {
     Tell(m_notices.resized);

@@ -18,6 +18,8 @@ public:
         std::function<void()> rowChanged; // another row became current
         std::function<void()> fieldStored; // a cell's text was written to its record
         std::function<void(const QPoint &)> contextMenu; // a cell was right-clicked here
+        // a row heading was right-clicked: its entry is selected, added to the selection
+        std::function<void(bool add)> selectEntry;
         std::function<void()> resized; // the grid was resized
     };
 
@@ -27,6 +29,7 @@ public:
     void SaveField(int field, const QString &text) override;
     void AfterRowChange() override;
     void ShowContextMenu(const QPoint &globalPos) override;
+    void SelectEntry(bool add) override;
     void Resize() override;
 
 private:

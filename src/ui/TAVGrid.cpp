@@ -385,6 +385,14 @@ void TAVGrid::SelectBookmarks(const QStringList &bookmarks)
     viewport()->update();
 }
 
+bool TAVGrid::AppendToSelection(const QStringList &bookmarks)
+{
+    if (!m_selection.AppendUnlisted(bookmarks))
+        return false;
+    viewport()->update();
+    return true;
+}
+
 void TAVGrid::UnselectAllColumns()
 {
     m_columns.UnselectAllColumns();

@@ -48,6 +48,8 @@ public:
     void Initialize(GridOwner &owner, GridEditor &editor, Interaction &ui);
     // Beeps go here instead of to the system, for instance to count them.
     void SetBeepHandler(std::function<void()> beep) { m_alerts.SetBeepHandler(std::move(beep)); }
+    // The grid's beep, also for the commands that work on it.
+    void Beep();
 
     // Columns.
     void SetupColumns(bool keepColumns);
@@ -124,6 +126,10 @@ public:
     void UnselectAllRows();
     // Marks exactly these records (a view change carries the selection over) and redraws.
     void SelectBookmarks(const QStringList &bookmarks);
+    // Adds the records not yet selected at the end of the selection (starting a top-down
+    // one when there is none) and redraws; false, with nothing changed, when they would not
+    // fit within the limit.
+    bool AppendToSelection(const QStringList &bookmarks);
     void UnselectAllColumns();
     void MarkWithKeyboard(GridSelection::Direction direction, const QString &bookmark);
     // Every record of the owner, top-down (the corner above the row headings, Edit menu).
@@ -188,7 +194,6 @@ private:
     // Runs an entry point of the event loop; an owner's failure is shown, never passed on.
     void Guarded(const std::function<void()> &action);
     void ReportError(const QString &firstLine, const std::exception_ptr &error);
-    void Beep();
 
     // Walks the owner's records from Top to find what each display row shows.
     void RefreshRows();
