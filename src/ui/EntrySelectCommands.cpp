@@ -42,13 +42,15 @@ EntrySelectCommands::EntrySelectCommands(
 
 void EntrySelectCommands::SelectEntry(bool replace)
 {
+    if (RefusedWhileSortedByPage(u"Select Entry"_s))
+        return;
     SelectRun(EntryRun::Entry, replace, u"Select Entry"_s);
 }
 
 void EntrySelectCommands::SelectHeading(bool replace)
 {
     TAVGrid *grid = m_grid();
-    if (!grid || !m_session.IsOpen())
+    if (!grid || RefusedWhileSortedByPage(u"Select Heading"_s))
         return;
     const int field = grid->FieldNo();
     if (field < MainField || field > Sub3Field) {
@@ -67,6 +69,22 @@ void EntrySelectCommands::SelectRecord()
         grid->Beep();
 }
 
+bool EntrySelectCommands::RefusedWhileSortedByPage(const QString &commandName)
+{
+    if (!m_session.IsOpen())
+        return true;
+    if (!m_session.Style().SortByPage)
+        return false;
+    // Headings sorted by page are split by their locators, so the records of one entry need
+    // not be next to each other.
+    UserMessages::Notice(m_session.Ui(),
+        u"The "_s + commandName
+            + u" command cannot be used when the \"Sort this heading by page\" sorting "
+              u"option is in use. If you wish to use the feature, please turn off the "
+              u"sorting by page by choosing \"Options|Index Options\"."_s);
+    return true;
+}
+
 TAVGrid *EntrySelectCommands::PreparedGrid(bool replace)
 {
     TAVGrid *grid = m_grid();
@@ -79,16 +97,6 @@ TAVGrid *EntrySelectCommands::PreparedGrid(bool replace)
 
 void EntrySelectCommands::SelectRun(int levels, bool replace, const QString &commandName)
 {
-    if (m_session.IsOpen() && m_session.Style().SortByPage) {
-        // Headings sorted by page are split by their locators, so the records of one entry
-        // need not be next to each other.
-        UserMessages::Notice(m_session.Ui(),
-            u"The "_s + commandName
-                + u" command cannot be used when the \"Sort this heading by page\" sorting "
-                  u"option is in use. If you wish to use the feature, please turn off the "
-                  u"sorting by page by choosing \"Options|Index Options\"."_s);
-        return;
-    }
     TAVGrid *grid = PreparedGrid(replace);
     if (!grid || grid->Current().isEmpty())
         return;

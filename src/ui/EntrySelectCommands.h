@@ -32,9 +32,11 @@ public:
     void SelectRecord();
 
 private:
+    // True, with a notice naming the command, while headings are sorted by page; also true
+    // while no index is open.
+    bool RefusedWhileSortedByPage(const QString &commandName);
     // Selects the run sharing the current row's headings to levels, after committing the row
-    // (and clearing the selection when replace). Refused while headings are sorted by page;
-    // the notice and the failure message name the command.
+    // (and clearing the selection when replace); a failure message names the command.
     void SelectRun(int levels, bool replace, const QString &commandName);
     // The open index's grid with its row committed; null while no index is open.
     TAVGrid *PreparedGrid(bool replace);
