@@ -1,6 +1,5 @@
 #include "text/Sorting.h"
 
-#include "text/CodeGuard.h"
 #include "text/RomanNumerals.h"
 #include "text/TextSubs.h"
 
@@ -29,13 +28,6 @@ QString LeftWhole(const QString &text, qsizetype n)
     if (n <= 0 || n >= text.size())
         return n <= 0 ? QString() : text;
     return text.left(text[n].isLowSurrogate() && text[n - 1].isHighSurrogate() ? n - 1 : n);
-}
-
-// A finished key without the guards that keep typed spellings of codes text: they print
-// nothing, so they must not order anything either.
-QString WithoutGuards(QString key)
-{
-    return key.remove(CodeGuard::Mark);
 }
 
 // Most text holds no code at all; a scan for the slash is far cheaper than looking for
@@ -264,8 +256,7 @@ QString Sorting::HeadingKey(const QString &text, int level, bool ignoreLeadingWo
     if (m_settings.nameIndex)
         key = HandleNameSorting(key);
     CodeStatus status = CodeStatusOk;
-    key = WithoutGuards(
-        RemoveHiddenTextCodes(Sort(ProcessSortCodes(key, m_settings.ignoreTextInParens, status))));
+    key = RemoveHiddenTextCodes(Sort(ProcessSortCodes(key, m_settings.ignoreTextInParens, status)));
     qsizetype firstNonSpace = 0;
     while (firstNonSpace < key.size() && key[firstNonSpace] == u' ')
         ++firstNonSpace;
@@ -847,8 +838,7 @@ QString Sorting::MakePageKey(const QString &page)
         const QString target
             = ProcessSortCodes(Sort(text.mid(skip)), m_settings.ignoreTextInParens, status);
         // Three spaces put cross-references ahead of every locator.
-        return LeftWhole(
-            WithoutGuards(RemoveHiddenTextCodes(QStringLiteral("   ") + target)), MaxStoredKeySize);
+        return LeftWhole(RemoveHiddenTextCodes(QStringLiteral("   ") + target), MaxStoredKeySize);
     }
     Locators &locator = m_entryLocators;
     locator.SeparateLocator(text);
@@ -883,7 +873,7 @@ QString Sorting::MakePageKey(const QString &page)
     else if (m_settings.sortByPage)
         key += u'0';
     key = ProcessSortCodes(key, m_settings.ignoreTextInParens, status);
-    return LeftWhole(WithoutGuards(RemoveHiddenTextCodes(key)), MaxStoredKeySize);
+    return LeftWhole(RemoveHiddenTextCodes(key), MaxStoredKeySize);
 }
 
 } // namespace tav

@@ -1,6 +1,5 @@
 #include "ui/FormattedTextMapping.h"
 
-#include "text/CodeGuard.h"
 #include "text/TAVFormat.h"
 
 #include <QColor>
@@ -205,13 +204,10 @@ CharAttributes FormattedTextMapping::AttributesOf(const QTextCharFormat &format)
 QString FormattedTextMapping::Read(const QTextDocument &document, int from, int to) const
 {
     QString out;
-    // The characters since the last code: runs of one look may be split up, and a code
-    // spelled across two of them is as much typed text as one inside a run.
-    QString characters;
     CharAttributes state;
     for (const TextRun &run : Runs(document, from, to)) {
         if (run.IsLineBreak()) {
-            characters += LineBreak;
+            out += LineBreak;
             continue;
         }
         // Pictures come only with text pasted from elsewhere; formatted text cannot hold them.
@@ -221,15 +217,10 @@ QString FormattedTextMapping::Read(const QTextDocument &document, int from, int 
             continue;
         text.replace(QChar(QChar::LineSeparator), LineBreak.toString());
         const CharAttributes next = AttributesOf(run.Format);
-        if (next != state) {
-            out += CodeGuard::Guarded(characters);
-            characters.clear();
-            AppendTransition(out, state, next);
-            state = next;
-        }
-        characters += text;
+        AppendTransition(out, state, next);
+        state = next;
+        out += text;
     }
-    out += CodeGuard::Guarded(characters);
     AppendTransition(out, state, {});
     return out;
 }
@@ -243,7 +234,7 @@ CharAttributes FormattedTextMapping::Insert(
         if (element.IsCode())
             ApplyCode(attributes, element.Letter, element.State);
         else
-            InsertPlain(cursor, CodeGuard::Unguarded(element.Text), FormatOf(attributes));
+            InsertPlain(cursor, element.Text, FormatOf(attributes));
     }
     return attributes;
 }

@@ -71,11 +71,11 @@ public:
     // The formatted text of the characters between two document positions: codes where the
     // attributes change, every attribute closed at the end, off-codes before on-codes and
     // each group in the order of normalised text, so that normalised text reads back as it
-    // was written. Characters that spell a code are guarded (CodeGuard): they stay text.
+    // was written. The characters are read as they stand: there is no escape character, so
+    // characters that spell a code are that code.
     QString Read(const QTextDocument &document, int from, int to) const;
     // Inserts formatted text at the cursor, starting with the given attributes; each code
-    // changes them for the characters that follow, and guarded spellings of codes show as
-    // the characters typed. Returns the attributes in force at the end.
+    // changes them for the characters that follow. Returns the attributes in force at the end.
     CharAttributes Insert(
         QTextCursor &cursor, const QString &text, CharAttributes attributes) const;
     // The characters between two positions without formats, each line break written as

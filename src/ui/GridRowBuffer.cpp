@@ -42,6 +42,15 @@ void GridRowBuffer::Edit(int col, const QString &text)
     m_rowModified = true;
 }
 
+void GridRowBuffer::Restore(int col, const QString &storedText)
+{
+    if (!Valid(col))
+        return;
+    m_texts[col] = storedText;
+    m_modified[col] = false;
+    m_rowModified = std::find(m_modified.cbegin(), m_modified.cend(), true) != m_modified.cend();
+}
+
 void GridRowBuffer::Clear()
 {
     std::fill(m_texts.begin(), m_texts.end(), QString());

@@ -25,6 +25,9 @@ public:
 
     // Typing into a column: its text is taken and both the column and the row are marked.
     void Edit(int col, const QString &text);
+    // The column's stored text put back: storing it would write nothing new, so the column is
+    // no longer marked, and the row only while another column is.
+    void Restore(int col, const QString &storedText);
     // Empties every text and clears every flag.
     void Clear();
     void ClearModified();

@@ -515,11 +515,21 @@ void TAVGrid::Undo()
         PositionOnCurrent();
         stored = m_owner->QueryField(col - 1);
     }
-    // The column stays marked changed, so leaving the row stores the restored text.
-    if (m_editing)
+    if (m_editing) {
+        QScopedValueRollback<bool> setting(m_settingEditorText, true);
         SetEditorText(stored);
-    else
+        m_editorChanged = false;
+        // The cell's text changed, so leaving it is asked about again, as after typing.
+        m_cellExited = false;
+    }
+    if (m_appending) {
+        // Nothing of the new row is stored yet: the column is emptied and keeps its mark.
         m_buffer.SetBufferedData(col, stored);
+    } else {
+        // The stored text needs no storing: were the column kept marked after a store that
+        // failed, every later move would try that store again and the row could never be left.
+        m_buffer.Restore(col, stored);
+    }
     viewport()->update();
 }
 

@@ -1,6 +1,5 @@
 #include "ui/TAVTextBox.h"
 
-#include "text/CodeGuard.h"
 #include "text/RichTextBridge.h"
 #include "text/TextSubs.h"
 #include "ui/TextEditorDialog.h"
@@ -344,9 +343,6 @@ int TAVTextBox::SelStartTAV() const
         at += view.mid(at).startsWith(FormattedTextMapping::LineBreak)
             ? FormattedTextMapping::LineBreak.size()
             : 1;
-        // The guard in a typed spelling of a code is no character of the box.
-        if (!m_revealCodes && CodeGuard::IsGuardAt(view, at))
-            ++at;
     }
     return int(std::min(at, view.size()));
 }

@@ -1,16 +1,8 @@
 #pragma once
 
-#include "text/CodeGuard.h"
-
 #include <QString>
 
 namespace tav::test {
-
-// "^" stands for the guard that keeps a typed spelling of a code text.
-inline QString WithGuards(const char *utf8)
-{
-    return QString::fromUtf8(utf8).replace(u'^', CodeGuard::Mark);
-}
 
 // Characters of two UTF-16 units each, alone and joined into one emoji, and text written
 // from right to left.

@@ -201,14 +201,13 @@ TEST(SortingKeys, KeysStayWithinTheirSizesWhateverTheText)
     }
 }
 
-TEST(SortingKeys, KeysKeepWholeCharactersAndTypedCodeSpellings)
+TEST(SortingKeys, KeysKeepWholeCharacters)
 {
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     // After "a" every whole number of emoji ends on an odd position.
     QString emojis = QStringLiteral("a");
     for (int i = 0; i < 300; ++i)
         emojis += emoji;
-    const QString guarded = QStringLiteral("/") + QChar(0x2060) + QStringLiteral("b1x");
     for (int method = 0; method <= 4; ++method) {
         SCOPED_TRACE(method);
         Sorting sorting = WithMethod(method);
@@ -218,7 +217,5 @@ TEST(SortingKeys, KeysKeepWholeCharactersAndTypedCodeSpellings)
             ASSERT_FALSE(key.isEmpty());
             EXPECT_FALSE(key.back().isHighSurrogate()) << "a key ends in half an emoji";
         }
-        printf("%d [%s] [%s]\n", method, qPrintable(sorting.SortHeadingField(guarded, 0)),
-            qPrintable(sorting.SortHeadingField(QStringLiteral("b1x"), 0)));
     }
 }

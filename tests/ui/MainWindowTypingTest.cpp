@@ -165,8 +165,11 @@ TEST_F(MainWindowTypingTest, TypedTextIsStoredAsCleanCharacters)
             Emoji + u" "_s + EmojiFamily + u" "_s + TrebleClef },
         { "Backspace after emoji", u"ab"_s + Emoji + u"\b"_s + EmojiFamily + u"\bz"_s, u"abz"_s,
             u"abz"_s },
-        { "code spellings and braces", Q("/b1x/b0 {x} \\ /B1y and/or"),
-            WithGuards("/^b1x/^b0 {x} \\ /^B1y and/or"), Q("/b1x/b0 {x} \\ /B1y and/or") },
+        // No escape character: typed characters that spell a code are that code.
+        { "codes, braces and a backslash", Q("/b1x/b0 {x} \\ /B1y and/or"),
+            Q("/b1x/b0 {x} \\ /B1y and/or"), Q("x {x} \\ /B1y and/or") },
+        { "an open code", Q("/i1open"), Q("/i1open/i0"), Q("open") },
+        { "a code at the end", Q("end/b1"), Q("end"), Q("end") },
     };
     Open("typed", int(plain.size()), false);
     for (const Case &c : plain) {
@@ -178,7 +181,8 @@ TEST_F(MainWindowTypingTest, TypedTextIsStoredAsCleanCharacters)
 
     // With the codes revealed, the same characters are codes.
     const std::vector<Case> revealed = {
-        { "codes", Q("/b1x/b0 {x}"), Q("/b1x/b0 {x}"), Q("/b1x/b0 {x}") },
+        { "codes, braces and a backslash", Q("/b1x/b0 {x} \\ /B1y"), Q("/b1x/b0 {x} \\ /B1y"),
+            Q("/b1x/b0 {x} \\ /B1y") },
         { "an open code", Q("/i1open"), Q("/i1open/i0"), Q("/i1open/i0") },
     };
     Open("revealed", int(revealed.size()), true);
@@ -200,8 +204,8 @@ TEST_F(MainWindowTypingTest, PastedTextIsStoredAsOneCleanLine)
         { "characters beyond 16 bits and a broken pair",
             Emoji + EmojiFamily + TrebleClef + Emoji.left(1) + u"x"_s,
             Emoji + EmojiFamily + TrebleClef + u"x"_s, Emoji + EmojiFamily + TrebleClef + u"x"_s },
-        { "code spellings and braces", Q("/b1x/b0 {x} \\"), WithGuards("/^b1x/^b0 {x} \\"),
-            Q("/b1x/b0 {x} \\") },
+        { "codes, braces and a backslash", Q("/b1x/b0 {x} \\ /B1y"), Q("/b1x/b0 {x} \\ /B1y"),
+            Q("x {x} \\ /B1y") },
     };
     const auto pasteAll = [this](const std::vector<Case> &cases) {
         for (const Case &c : cases) {
@@ -228,7 +232,8 @@ TEST_F(MainWindowTypingTest, PastedTextIsStoredAsOneCleanLine)
     Close();
 
     const std::vector<Case> revealed = {
-        { "codes", Q("/b1x/b0 {x}"), Q("/b1x/b0 {x}"), Q("/b1x/b0 {x}") },
+        { "codes, braces and a backslash", Q("/b1x/b0 {x} \\ /B1y"), Q("/b1x/b0 {x} \\ /B1y"),
+            Q("/b1x/b0 {x} \\ /B1y") },
     };
     Open("pasted revealed", int(revealed.size()), true);
     pasteAll(revealed);

@@ -1,6 +1,5 @@
 #include "ui/PainterTextSurface.h"
 
-#include "support/TextSamples.h"
 #include "text/TAVFormat.h"
 #include "text/TextSubs.h"
 
@@ -117,9 +116,6 @@ TEST_F(PainterTextSurfaceTest, WidthsAreTheFontMetricsOfEachRun)
             plain.horizontalAdvance(QStringLiteral("a"))
                 + plain.horizontalAdvance(QStringLiteral("hidden"))
                 + plain.horizontalAdvance(QStringLiteral("b")) },
-        // Typed spellings of codes are their characters; the guards take no room.
-        { test::WithGuards("/^b1x /^B1y /^nl"),
-            plain.horizontalAdvance(QStringLiteral("/b1x /B1y /nl")) },
     };
     for (const Case &c : cases)
         EXPECT_NEAR(subs->fmtTextWidth(c.text), c.width, 1e-6) << c.text.toStdString();

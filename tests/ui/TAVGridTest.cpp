@@ -159,7 +159,8 @@ TEST_F(TAVGridTest, UndoBringsBackTheStoredText)
     EXPECT_EQ(grid.Buffer().BufferedData(Main), QStringLiteral("Main 1X"));
     Press(Qt::Key_Escape);
     EXPECT_EQ(grid.Buffer().BufferedData(Main), QStringLiteral("Main 1"));
-    EXPECT_TRUE(grid.Buffer().ColModified(Main)) << "the restored text is stored on leaving";
+    EXPECT_FALSE(grid.Buffer().ColModified(Main)) << "the stored text needs no storing";
+    EXPECT_FALSE(grid.RowModified());
     Press(Qt::Key_Down);
     EXPECT_EQ(Stored(1, Main), QStringLiteral("Main 1"));
 
@@ -170,6 +171,46 @@ TEST_F(TAVGridTest, UndoBringsBackTheStoredText)
     Press(Qt::Key_Escape);
     EXPECT_EQ(editor.Text(), QString());
     EXPECT_EQ(grid.Buffer().BufferedData(Main), QString());
+}
+
+TEST_F(TAVGridTest, UndoAfterAFailedStoreLetsTheRowBeLeft)
+{
+    struct Case
+    {
+        const char *what;
+        bool boxOpen;
+    };
+    const Case cases[] = { { "box closed", false }, { "box open", true } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.NewCurrentRow(QStringLiteral("3"), QStringLiteral("3"), Main);
+        ui.messages.clear();
+        owner.failingField = Main - 1;
+        Type(QStringLiteral("Jones"));
+        Press(Qt::Key_Down);
+        ASSERT_EQ(ui.messages.size(), 1);
+        ASSERT_EQ(grid.Current(), QStringLiteral("3")) << "the typed text is kept on the row";
+
+        // Another column changed since: it stays changed through the Undo of this one.
+        Press(Qt::Key_Tab);
+        Type(QStringLiteral("Sub"));
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        if (c.boxOpen)
+            Press(Qt::Key_F2);
+        ASSERT_EQ(grid.Editing(), c.boxOpen);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(grid.Buffer().ColModified(Main));
+        EXPECT_TRUE(grid.Buffer().ColModified(Sub));
+        EXPECT_TRUE(grid.RowModified());
+        TakeLog();
+        Press(Qt::Key_Down);
+        EXPECT_EQ(grid.Current(), QStringLiteral("4"));
+        EXPECT_EQ(ui.messages.size(), 1) << "the failing store is not tried again";
+        EXPECT_FALSE(TakeLog().contains(QStringLiteral("save %1 Main 3").arg(Main - 1)));
+        EXPECT_EQ(Stored(3, Main), QStringLiteral("Main 3"));
+        EXPECT_EQ(Stored(3, Sub), QStringLiteral("Sub"));
+        owner.failingField = -1;
+    }
 }
 
 TEST_F(TAVGridTest, TheOwnerCanKeepTheCaretWhereItIs)

@@ -21,7 +21,6 @@
 using namespace tav;
 using tav::test::Emoji;
 using tav::test::EmojiFamily;
-using tav::test::WithGuards;
 
 namespace {
 
@@ -599,20 +598,22 @@ TEST(TAVTextBox, ShiftF2EditsTheTextInTheTextEditor)
     EXPECT_EQ(box.SelLength(), 3);
 }
 
-TEST(TAVTextBox, TypedOrPastedCodeSpellingsStayWhatTheyAre)
+TEST(TAVTextBox, TypedOrPastedCharactersReadBackAsTheyStand)
 {
     struct Case
     {
         const char *characters;
         bool revealCodes;
-        const char *formatted;
+        // What the box shows once the text read back is stored and put into it again.
+        const char *reopened;
     };
     const Case cases[] = {
-        // Without revealed codes the characters are text, however they look.
-        { "/b1x/b0", false, "/^b1x/^b0" },
-        { "a/B1b /nl {x} \\", false, "a/^B1b /^nl {x} \\" },
+        // There is no escape character: characters that spell a code are that code, typed
+        // as text or not.
+        { "/b1x/b0", false, "x" },
+        // Upper-case letters, "/nl" and a slash before no code letter make no code.
+        { "a/B1b /nl {x} \\", false, "a/B1b /nl {x} \\" },
         { "and/or /x1", false, "and/or /x1" },
-        // Revealed, they are the codes themselves.
         { "/b1x/b0", true, "/b1x/b0" },
     };
     for (const Case &c : cases) {
@@ -620,7 +621,7 @@ TEST(TAVTextBox, TypedOrPastedCodeSpellingsStayWhatTheyAre)
         TAVTextBox typed;
         typed.SetRevealCodes(c.revealCodes);
         TypeText(typed, Q(c.characters));
-        EXPECT_EQ(typed.TextTAV(), WithGuards(c.formatted));
+        EXPECT_EQ(typed.TextTAV(), Q(c.characters));
         EXPECT_EQ(typed.Text(), Q(c.characters)) << "shown as typed";
         EXPECT_NE(FormatAt(typed, 0).fontWeight(), QFont::Bold);
 
@@ -630,20 +631,22 @@ TEST(TAVTextBox, TypedOrPastedCodeSpellingsStayWhatTheyAre)
         pasted.paste();
         EXPECT_EQ(pasted.TextTAV(), typed.TextTAV()) << "pasting agrees with typing";
 
-        // Stored and shown again, the text is the same characters.
         TAVTextBox reopened;
         reopened.SetRevealCodes(c.revealCodes);
         reopened.SetTextTAV(TAVFormat::Normalize(typed.TextTAV()));
-        EXPECT_EQ(reopened.Text(), Q(c.characters));
+        EXPECT_EQ(reopened.Text(), Q(c.reopened));
         reopened.SetRevealCodes(!c.revealCodes);
         reopened.SetRevealCodes(c.revealCodes);
-        EXPECT_EQ(reopened.TextTAV(), typed.TextTAV()) << "revealing the codes keeps the text";
+        EXPECT_EQ(reopened.TextTAV(), TAVFormat::Normalize(typed.TextTAV()))
+            << "revealing the codes keeps the text";
     }
 
-    TAVTextBox box;
-    box.SetTextTAV(WithGuards("/^b1x"));
-    box.SetSelStart(2);
-    EXPECT_EQ(box.SelStartTAV(), 3) << "the guard is no character of the box";
+    TAVTextBox reopened;
+    reopened.SetTextTAV(TAVFormat::Normalize(Q("/b1x/b0 and")));
+    EXPECT_EQ(FormatAt(reopened, 0).fontWeight(), QFont::Bold)
+        << "a typed code shows as its format";
+    reopened.SetSelStart(2);
+    EXPECT_EQ(reopened.SelStartTAV(), 8) << "the code is no character of the box";
 }
 
 TEST(TAVTextBox, BorderColoursAndRtfMembers)
