@@ -1,5 +1,6 @@
 #include "ui/TAVTextBox.h"
 
+#include "text/FormattedTextTidy.h"
 #include "text/RichTextBridge.h"
 #include "text/TextSubs.h"
 #include "ui/TextEditorDialog.h"
@@ -296,7 +297,9 @@ void TAVTextBox::Clear()
 
 QString TAVTextBox::TextTAV() const
 {
-    return ReadTAV(0, CharacterCount());
+    // With its codes revealed the box holds the formatted text itself, read back as typed.
+    const QString text = ReadTAV(0, CharacterCount());
+    return m_revealCodes ? text : FormattedTextTidy::Tidy(text);
 }
 
 void TAVTextBox::SetTextTAV(const QString &text)
