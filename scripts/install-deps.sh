@@ -11,8 +11,9 @@ packages=(
   libgtest-dev libgmock-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  # clang for the fuzz targets; LibreOffice Writer opens the generated RTF in a test.
-  packages+=(clang libclang-rt-dev libreoffice-writer-nogui)
+  # clang for the fuzz targets; LibreOffice Writer opens the generated RTF in a test; the
+  # desktop tools validate the installed menu entry and file type.
+  packages+=(clang libclang-rt-dev libreoffice-writer-nogui desktop-file-utils libxml2-utils)
 fi
 # makeindex, the reference the generation benchmark measures itself against, and GNU time,
 # which measures both programs' peak memory.

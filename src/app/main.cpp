@@ -5,12 +5,16 @@
 #include "ui/StartupRequest.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TAV Index"));
     QApplication::setApplicationVersion(QStringLiteral(TAV_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavindex.svg")));
+    // Lets the desktop match the window with its menu entry (and so with its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavindex"));
 
     const QStringList arguments = QApplication::arguments().mid(1);
     tav::InstanceChannel channel;
