@@ -4,10 +4,13 @@
 #include "text/TAVFormat.h"
 
 #include <array>
+#include <utility>
 
 namespace tav {
 
 namespace {
+
+constexpr int MaxCleanUpRounds = 8;
 
 struct CodeRtf
 {
@@ -114,7 +117,18 @@ QString RichTextBridge::TAVToRTF(const QString &text, const RichTextSettings &se
 QString RichTextBridge::RTFToTAV(const QString &rtf, const RichTextSettings &settings)
 {
     RtfToTAVConverter converter(settings);
-    return TAVFormat::Normalize(converter.Convert(rtf));
+    // One round of the clean-up can leave a stray code that the next round removes
+    // ("h/s0h/s0" gives "hh/s0", then "hh"), and text read from another program must come out
+    // in the form it keeps when stored. Each round only removes codes or closes open ones, so
+    // a few rounds settle it.
+    QString text = TAVFormat::Normalize(converter.Convert(rtf));
+    for (int round = 0; round < MaxCleanUpRounds; ++round) {
+        QString again = TAVFormat::Normalize(text);
+        if (again == text)
+            break;
+        text = std::move(again);
+    }
+    return text;
 }
 
 QString RichTextBridge::FontTable(const RichTextSettings &settings)

@@ -136,6 +136,16 @@ TEST(RichTextBridge, RtfCharactersBecomeText)
         EXPECT_EQ(Read(rtf), Q(expected)) << rtf;
 }
 
+TEST(RichTextBridge, ReadTextIsInTheFormItKeepsWhenStored)
+{
+    // Plain RTF text that spells stray closing codes: one clean-up round leaves one behind.
+    for (const char *rtf : { "h/s0h/s0", "h/s0h/s0\tab //", "/b0x/b0/b0y" }) {
+        const QString text = RichTextBridge::RTFToTAV(QString::fromLatin1(rtf));
+        EXPECT_EQ(TAVFormat::Normalize(text), text) << rtf;
+    }
+    EXPECT_EQ(RichTextBridge::RTFToTAV(QStringLiteral("h/s0h/s0")), QStringLiteral("hh"));
+}
+
 TEST(RichTextBridge, FontsAreKnownByNameWhateverTheirNumber)
 {
     const std::pair<const char *, const char *> cases[] = {
