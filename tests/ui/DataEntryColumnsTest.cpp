@@ -1,6 +1,6 @@
-#include "ui/DataEntryColumns.h"
-#include "ui/EqualColumnWidths.h"
-#include "ui/GridColumns.h"
+#include "ui/grid/DataEntryColumns.h"
+#include "ui/grid/EqualColumnWidths.h"
+#include "ui/grid/GridColumns.h"
 
 #include <gtest/gtest.h>
 

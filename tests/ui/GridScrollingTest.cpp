@@ -2,7 +2,7 @@
 // the wheel, the navigation buttons and the horizontal bar. Scrolling moves only the record
 // shown in the first row; the current row keeps its record.
 
-#include "ui/TAVGrid.h"
+#include "ui/grid/TAVGrid.h"
 
 #include "FakeGridOwner.h"
 #include "PlainTextGridEditor.h"

@@ -1,9 +1,9 @@
-#include "ui/PreviewPane.h"
+#include "ui/preview/PreviewPane.h"
 
 #include "PreviewTestIndex.h"
 #include "shell/ProgramSettings.h"
 #include "text/TAVFormat.h"
-#include "ui/PreviewListener.h"
+#include "ui/preview/PreviewListener.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

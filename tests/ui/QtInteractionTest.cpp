@@ -3,8 +3,8 @@
 
 #include "DialogResponder.h"
 
-#include "ui/MainStatusBar.h"
-#include "ui/QtInteraction.h"
+#include "ui/common/QtInteraction.h"
+#include "ui/window/MainStatusBar.h"
 
 #include <QPushButton>
 #include <QTest>

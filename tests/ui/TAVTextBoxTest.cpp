@@ -1,10 +1,10 @@
-#include "ui/TAVTextBox.h"
+#include "ui/textbox/TAVTextBox.h"
 
 #include "support/TextSamples.h"
 #include "text/RichTextBridge.h"
 #include "text/TAVFormat.h"
 #include "ui/KeyInput.h"
-#include "ui/TextEditorDialog.h"
+#include "ui/textbox/TextEditorDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
