@@ -3,7 +3,6 @@
 #include "text/FormattedTextTidy.h"
 #include "text/RichTextBridge.h"
 #include "text/TextSubs.h"
-#include "ui/textbox/TextEditorDialog.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -482,71 +481,6 @@ void TAVTextBox::SetSelAltFont2(bool on)
 void TAVTextBox::SelPlain()
 {
     ChangeSel([](CharAttributes &a) { a = CharAttributes(); });
-}
-
-void TAVTextBox::RichEditKeyDown(int &keyCode, Qt::KeyboardModifiers shift)
-{
-    const auto modifiers = shift & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    bool handled = true;
-    if (IsEnter(keyCode)) {
-        // The style dialog's boxes hold one line.
-    } else if (modifiers == Qt::ControlModifier) {
-        switch (keyCode) {
-        case Qt::Key_B:
-            SetSelBold(!SelBold());
-            break;
-        case Qt::Key_I:
-            SetSelItalic(!SelItalic());
-            break;
-        case Qt::Key_U:
-            SetSelUnderline(!SelUnderline());
-            break;
-        case Qt::Key_K:
-            SetSelIgnore(!SelIgnore());
-            break;
-        case Qt::Key_T:
-            SetSelHide(!SelHide());
-            break;
-        case Qt::Key_E:
-            AlterCase(CaseChange::Uppercase);
-            break;
-        case Qt::Key_L:
-            AlterCase(CaseChange::Lowercase);
-            break;
-        case Qt::Key_R:
-            AlterCase(CaseChange::FirstToUpper);
-            break;
-        case Qt::Key_W:
-            AlterCase(CaseChange::FirstToLower);
-            break;
-        default:
-            handled = false;
-        }
-    } else if (modifiers == Qt::AltModifier) {
-        switch (keyCode) {
-        case Qt::Key_F1:
-            SetSelAltFont1(!SelAltFont1());
-            break;
-        case Qt::Key_F2:
-            SetSelAltFont2(!SelAltFont2());
-            break;
-        case Qt::Key_F3:
-            SelPlain();
-            break;
-        default:
-            handled = false;
-        }
-    } else if (modifiers == Qt::ShiftModifier && keyCode == Qt::Key_F2) {
-        const QString edited = TextEditorDialog::Edit(this, TextTAV(), Settings(), m_revealCodes);
-        if (edited != TextEditorDialog::CancelMarker()) {
-            SetTextTAV(edited);
-            selectAll();
-        }
-    } else {
-        handled = false;
-    }
-    if (handled)
-        keyCode = 0;
 }
 
 void TAVTextBox::AlterCase(CaseChange method)

@@ -141,8 +141,6 @@ public:
     // Every attribute off.
     void SelPlain();
 
-    // The editing keys of the style dialog's boxes; a key it acts on is set to 0.
-    void RichEditKeyDown(int &keyCode, Qt::KeyboardModifiers shift);
     // Changes the case of the selection or of the first letter at the caret; attributes and
     // selection stay.
     void AlterCase(CaseChange method);
