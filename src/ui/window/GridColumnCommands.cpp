@@ -5,6 +5,7 @@
 #include "shell/UserMessages.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
+#include "ui/grid/DataEntryColumnOrder.h"
 #include "ui/grid/DataEntryColumns.h"
 #include "ui/grid/EqualColumnWidths.h"
 #include "ui/grid/TAVGrid.h"
@@ -74,7 +75,7 @@ void GridColumnCommands::IndexOpened()
     if (!grid)
         return;
     grid->ChangeColumns([](GridColumns &columns) {
-        C::NormalizeOrder(columns);
+        DataEntryColumnOrder::NormalizeOrder(columns);
         return true;
     });
     if (m_session.Style().ColumnOrder.isEmpty())
@@ -163,7 +164,7 @@ void GridColumnCommands::ColumnsFollowLevels()
     bool changed = false;
     const int levels = m_session.Style().SubheadingLevels;
     grid->ChangeColumns([levels, &changed](GridColumns &columns) {
-        changed = C::AdjustToLevels(columns, levels);
+        changed = DataEntryColumnOrder::AdjustToLevels(columns, levels);
         return changed;
     });
     UpdateCheckMarks();
