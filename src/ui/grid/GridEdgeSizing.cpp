@@ -1,20 +1,22 @@
 #include "ui/grid/GridEdgeSizing.h"
 
-#include "ui/grid/TAVGrid.h"
+#include "ui/grid/GridColumns.h"
+#include "ui/grid/GridMetrics.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWidget>
 
 #include <cstdlib>
 #include <utility>
 
 namespace tav {
 
-GridEdgeSizing::GridEdgeSizing(TAVGrid &grid)
+GridEdgeSizing::GridEdgeSizing(EdgeSizingGrid &grid)
     : m_grid(grid)
 {
     // The resize cursors show while no button is held.
-    m_grid.viewport()->setMouseTracking(true);
+    m_grid.Surface().setMouseTracking(true);
 }
 
 int GridEdgeSizing::ColumnEdgeAt(QPoint at) const
@@ -24,7 +26,7 @@ int GridEdgeSizing::ColumnEdgeAt(QPoint at) const
     const GridColumns &columns = m_grid.Columns();
     int nearest = 0;
     int nearestDistance = Reach + 1;
-    for (const int col : columns.ColumnsOnScreen(m_grid.viewport()->width())) {
+    for (const int col : columns.ColumnsOnScreen(m_grid.Surface().width())) {
         const int distance = std::abs(at.x() - columns.ScreenRight(col));
         if (distance < nearestDistance) {
             nearest = col;
@@ -49,13 +51,13 @@ int GridEdgeSizing::RowBoundaryAt(QPoint at) const
 
 void GridEdgeSizing::ShowCursorAt(QPoint at) const
 {
-    QWidget *viewport = m_grid.viewport();
+    QWidget &surface = m_grid.Surface();
     if (m_allowColSizing && ColumnEdgeAt(at))
-        viewport->setCursor(Qt::SplitHCursor);
+        surface.setCursor(Qt::SplitHCursor);
     else if (m_allowRowSizing && RowBoundaryAt(at))
-        viewport->setCursor(Qt::SplitVCursor);
+        surface.setCursor(Qt::SplitVCursor);
     else
-        viewport->unsetCursor();
+        surface.unsetCursor();
 }
 
 bool GridEdgeSizing::MousePress(const QMouseEvent &event)
@@ -74,7 +76,7 @@ bool GridEdgeSizing::MousePress(const QMouseEvent &event)
         return false;
     }
     m_guide = at;
-    m_grid.viewport()->update();
+    m_grid.Surface().update();
     return true;
 }
 
@@ -87,7 +89,7 @@ bool GridEdgeSizing::MouseMove(const QMouseEvent &event)
         return false;
     }
     m_guide = at;
-    m_grid.viewport()->update();
+    m_grid.Surface().update();
     return true;
 }
 
@@ -97,7 +99,7 @@ bool GridEdgeSizing::MouseRelease(const QMouseEvent &event)
         return false;
     const Drag drag = std::exchange(m_drag, Drag::None);
     const QPoint at = event.position().toPoint();
-    m_grid.viewport()->unsetCursor();
+    m_grid.Surface().unsetCursor();
     if (drag == Drag::Column) {
         GridColumns &columns = m_grid.Columns();
         columns.SetColWidth(m_target, at.x() - columns.ScreenLeft(m_target));
@@ -113,7 +115,7 @@ void GridEdgeSizing::PaintGuide(QPainter &painter) const
 {
     if (m_drag == Drag::None)
         return;
-    const QRect area = m_grid.viewport()->rect();
+    const QRect area = m_grid.Surface().rect();
     painter.save();
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter.setPen(QPen(Qt::black, 2));

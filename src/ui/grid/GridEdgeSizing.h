@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ui/grid/EdgeSizingGrid.h"
 #include <QPoint>
 
 class QMouseEvent;
 class QPainter;
 
 namespace tav {
-
-class TAVGrid;
 
 // Sizing a grid's columns and rows with the mouse. Near a column's right edge in the heading
 // row, or near a row boundary in the row-heading column, the pointer shows a resize cursor;
@@ -23,7 +22,7 @@ public:
     // How near an edge the pointer must be, in pixels.
     static constexpr int Reach = 4;
 
-    explicit GridEdgeSizing(TAVGrid &grid);
+    explicit GridEdgeSizing(EdgeSizingGrid &grid);
 
     bool AllowColSizing() const { return m_allowColSizing; }
     void SetAllowColSizing(bool allow) { m_allowColSizing = allow; }
@@ -46,7 +45,7 @@ private:
     int RowBoundaryAt(QPoint at) const;
     void ShowCursorAt(QPoint at) const;
 
-    TAVGrid &m_grid;
+    EdgeSizingGrid &m_grid;
     bool m_allowColSizing = false;
     bool m_allowRowSizing = false;
     Drag m_drag = Drag::None;

@@ -1,12 +1,14 @@
 #include "ui/grid/GridMouse.h"
 
+#include "ui/grid/GridColumns.h"
 #include "ui/grid/GridHit.h"
+#include "ui/grid/GridMetrics.h"
 #include "ui/grid/GridOwner.h"
 #include "ui/grid/GridRowMarker.h"
 #include "ui/grid/GridSelection.h"
-#include "ui/grid/TAVGrid.h"
 
 #include <QMouseEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +16,7 @@
 namespace tav {
 
 GridMouse::GridMouse(
-    TAVGrid &grid, GridOwner &owner, const GridSelection &selection, GridRowMarker &marker)
+    PointerGrid &grid, GridOwner &owner, const GridSelection &selection, GridRowMarker &marker)
     : m_grid(grid)
     , m_owner(owner)
     , m_selection(selection)
@@ -25,7 +27,7 @@ GridMouse::GridMouse(
 
 GridHit GridMouse::HitAt(const QPoint &point) const
 {
-    return GridHit::At(point, m_grid.Metrics(), m_grid.Columns(), m_grid.viewport()->size());
+    return GridHit::At(point, m_grid.Metrics(), m_grid.Columns(), m_grid.Surface().size());
 }
 
 // ---------------------------------------------------------------- press
@@ -117,7 +119,7 @@ void GridMouse::Move(const QMouseEvent &event)
 void GridMouse::MarkAlong(const QPoint &point)
 {
     const GridMetrics &metrics = m_grid.Metrics();
-    const int bottom = m_grid.viewport()->height();
+    const int bottom = m_grid.Surface().height();
     using Step = GridAutoScroll::Step;
     if (point.y() < metrics.HeadHeight()) {
         m_autoScroll.Run(point.y() < metrics.HeadHeight() / 2 ? Step::PageBack : Step::OneBack);
@@ -138,7 +140,7 @@ void GridMouse::MarkAlong(const QPoint &point)
 bool GridMouse::ScrollTick(GridAutoScroll::Step step)
 {
     // The timer ticks on when the grid is disabled (the index closing) in mid-drag.
-    if (m_dragType != RowMarking || !m_grid.isEnabled())
+    if (m_dragType != RowMarking || !m_grid.Enabled())
         return false;
     if (m_marker.ScrollAndMark(step))
         return true;
@@ -180,7 +182,7 @@ void GridMouse::FollowDrag(const QPoint &point, Qt::KeyboardModifiers modifiers)
         m_dragMode = CopyDrop;
     static constexpr Qt::CursorShape cursors[]
         = { Qt::ArrowCursor, Qt::DragCopyCursor, Qt::DragMoveCursor, Qt::ForbiddenCursor };
-    m_grid.viewport()->setCursor(cursors[m_dragMode]);
+    m_grid.Surface().setCursor(cursors[m_dragMode]);
 }
 
 void GridMouse::Drop(const QPoint &point)
@@ -225,7 +227,7 @@ void GridMouse::Finish()
     m_dragType = NoDrag;
     m_dragMode = NoDragMode;
     m_dragFrom.reset();
-    m_grid.viewport()->unsetCursor();
+    m_grid.Surface().unsetCursor();
 }
 
 } // namespace tav

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/grid/GridAutoScroll.h"
+#include "ui/grid/PointerGrid.h"
 
 #include <QPoint>
 #include <QString>
@@ -14,7 +15,6 @@ namespace tav {
 class GridOwner;
 class GridRowMarker;
 class GridSelection;
-class TAVGrid;
 struct GridHit;
 
 // The mouse on a grid's surface: clicks on the row headings and the corner select records,
@@ -37,7 +37,7 @@ public:
     static constexpr int DragThreshold = 3;
 
     GridMouse(
-        TAVGrid &grid, GridOwner &owner, const GridSelection &selection, GridRowMarker &marker);
+        PointerGrid &grid, GridOwner &owner, const GridSelection &selection, GridRowMarker &marker);
 
     void Press(const QMouseEvent &event);
     void Move(const QMouseEvent &event);
@@ -67,7 +67,7 @@ private:
     // Whatever ran ends: normal cursor, no drag, no scrolling.
     void Finish();
 
-    TAVGrid &m_grid;
+    PointerGrid &m_grid;
     GridOwner &m_owner;
     const GridSelection &m_selection;
     GridRowMarker &m_marker;

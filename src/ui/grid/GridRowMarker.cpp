@@ -4,8 +4,8 @@
 #include "ui/grid/GridAlerts.h"
 #include "ui/grid/GridOwner.h"
 #include "ui/grid/GridRecordWalker.h"
-#include "ui/grid/TAVGrid.h"
 
+#include <QWidget>
 #include <algorithm>
 
 namespace tav {
@@ -25,7 +25,7 @@ const QString ShiftedRowFailed
 } // namespace
 
 GridRowMarker::GridRowMarker(
-    TAVGrid &grid, GridOwner &owner, GridSelection &selection, GridAlerts &alerts)
+    MarkingGrid &grid, GridOwner &owner, GridSelection &selection, GridAlerts &alerts)
     : m_grid(grid)
     , m_owner(owner)
     , m_selection(selection)
@@ -56,7 +56,7 @@ void GridRowMarker::RestorePosition()
 
 void GridRowMarker::Redraw()
 {
-    m_grid.viewport()->update();
+    m_grid.Surface().update();
 }
 
 void GridRowMarker::Fail(const QString &failureLine)

@@ -2,6 +2,7 @@
 
 #include "ui/grid/GridAutoScroll.h"
 #include "ui/grid/GridSelection.h"
+#include "ui/grid/MarkingGrid.h"
 
 #include <QString>
 
@@ -9,7 +10,6 @@ namespace tav {
 
 class GridAlerts;
 class GridOwner;
-class TAVGrid;
 
 // Builds a grid's record selection the ways the user asks for one: rows passed with Shift held,
 // clicks on row headings (plain, with Ctrl, with Shift), dragging over the row headings with
@@ -23,7 +23,8 @@ class TAVGrid;
 class GridRowMarker
 {
 public:
-    GridRowMarker(TAVGrid &grid, GridOwner &owner, GridSelection &selection, GridAlerts &alerts);
+    GridRowMarker(
+        MarkingGrid &grid, GridOwner &owner, GridSelection &selection, GridAlerts &alerts);
 
     // A row left in this direction with Shift held, or the current record marked by a command
     // (without Shift, which first ends a clicked selection).
@@ -62,7 +63,7 @@ private:
     void RestorePosition();
     void Redraw();
 
-    TAVGrid &m_grid;
+    MarkingGrid &m_grid;
     GridOwner &m_owner;
     GridSelection &m_selection;
     GridAlerts &m_alerts;

@@ -1,19 +1,20 @@
 #include "ui/grid/GridScrolling.h"
 
+#include "ui/grid/GridColumns.h"
 #include "ui/grid/GridOwner.h"
-#include "ui/grid/TAVGrid.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace tav {
 
-GridScrolling::GridScrolling(TAVGrid &grid, GridNavigationStrip &strip)
+GridScrolling::GridScrolling(ScrollingGrid &grid, QScrollBar &vertical, GridNavigationStrip &strip)
     : m_grid(grid)
-    , m_vertical(*grid.verticalScrollBar())
+    , m_vertical(vertical)
     , m_horizontal(strip.HorizontalBar())
 {
     SetAbsolutePositioning(m_absolutePositioning);
@@ -93,7 +94,7 @@ void GridScrolling::HorizontalBarMoved(int value)
     QScopedValueRollback<bool> handling(m_handlingMove, true);
     m_grid.CloseEditBox();
     m_grid.Columns().SetLeftCol(value);
-    m_grid.viewport()->update();
+    m_grid.Surface().update();
     UpdateHorizontalBar();
 }
 

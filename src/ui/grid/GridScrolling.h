@@ -3,6 +3,7 @@
 #include "ui/common/SevenPositionBar.h"
 #include "ui/common/WheelSteps.h"
 #include "ui/grid/GridNavigationStrip.h"
+#include "ui/grid/ScrollingGrid.h"
 
 #include <QString>
 
@@ -11,7 +12,6 @@ class QScrollBar;
 namespace tav {
 
 class GridOwner;
-class TAVGrid;
 
 // Scrolling a grid through its records and columns. Scrolling moves only the record shown in
 // the first row (Top): the current row keeps its record, the edit box closes and the rows
@@ -26,7 +26,7 @@ class TAVGrid;
 class GridScrolling
 {
 public:
-    GridScrolling(TAVGrid &grid, GridNavigationStrip &strip);
+    GridScrolling(ScrollingGrid &grid, QScrollBar &vertical, GridNavigationStrip &strip);
 
     void SetOwner(GridOwner *owner) { m_owner = owner; }
     bool AbsolutePositioning() const { return m_absolutePositioning; }
@@ -52,7 +52,7 @@ private:
     int Page() const;
     void SetUp(QScrollBar &bar, const ScrollBarSetting &setting);
 
-    TAVGrid &m_grid;
+    ScrollingGrid &m_grid;
     QScrollBar &m_vertical;
     QScrollBar &m_horizontal;
     GridOwner *m_owner = nullptr;

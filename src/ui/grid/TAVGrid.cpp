@@ -34,7 +34,7 @@ TAVGrid::TAVGrid(QWidget *parent)
     : QAbstractScrollArea(parent)
     , m_colors(GridColors::FromPalette(palette()))
     , m_strip(new GridNavigationStrip(this))
-    , m_scrolling(*this, *m_strip)
+    , m_scrolling(*this, *verticalScrollBar(), *m_strip)
     , m_edgeSizing(*this)
 {
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/grid/EdgeSizingGrid.h"
 #include "ui/grid/GridAlerts.h"
 #include "ui/grid/GridColumns.h"
 #include "ui/grid/GridEdgeSizing.h"
@@ -10,6 +11,9 @@
 #include "ui/grid/GridRowBuffer.h"
 #include "ui/grid/GridScrolling.h"
 #include "ui/grid/GridSelection.h"
+#include "ui/grid/MarkingGrid.h"
+#include "ui/grid/PointerGrid.h"
+#include "ui/grid/ScrollingGrid.h"
 
 #include <QAbstractScrollArea>
 #include <QString>
@@ -36,7 +40,12 @@ class Interaction;
 // caret is on the new-record row (Appending), the row exists only on screen and Current is the
 // last record above it; the row is stored as soon as an edit box opens on it, and dropped when
 // left unchanged.
-class TAVGrid : public QAbstractScrollArea, private GridEditorListener
+class TAVGrid : public QAbstractScrollArea,
+                private GridEditorListener,
+                public EdgeSizingGrid,
+                public ScrollingGrid,
+                public PointerGrid,
+                public MarkingGrid
 {
 public:
     explicit TAVGrid(QWidget *parent = nullptr);
@@ -55,7 +64,7 @@ public:
     void SetupColumns(bool keepColumns);
     int Cols() const { return m_columns.Cols(); }
     void SetCols(int count);
-    GridColumns &Columns() { return m_columns; }
+    GridColumns &Columns() override { return m_columns; }
     const GridColumns &Columns() const { return m_columns; }
     // The column at the caret's display position.
     int FieldNo() const { return m_columns.ColOrder(m_gridCol); }
@@ -72,20 +81,23 @@ public:
     GridRowBuffer &Buffer() { return m_buffer; }
     const GridRowBuffer &Buffer() const { return m_buffer; }
     bool RowModified() const { return m_buffer.RowModified(); }
-    bool Appending() const { return m_appending; }
-    bool Editing() const { return m_editing; }
+    bool Appending() const override { return m_appending; }
+    bool Editing() const override { return m_editing; }
 
     // Position.
-    int GridRows() const { return m_metrics.GridRows(); }
+    int GridRows() const override { return m_metrics.GridRows(); }
     int GridRow() const { return m_gridRow; }
-    int GridCol() const { return m_gridCol; }
-    int BottomRow() const { return static_cast<int>(m_rowBookmarks.size()); }
-    const QString &First() const { return m_first; }
-    const QString &Last() const { return m_last; }
-    const QString &Top() const { return m_top; }
-    const QString &Current() const { return m_current; }
+    int GridCol() const override { return m_gridCol; }
+    int BottomRow() const override { return static_cast<int>(m_rowBookmarks.size()); }
+    const QString &First() const override { return m_first; }
+    const QString &Last() const override { return m_last; }
+    const QString &Top() const override { return m_top; }
+    const QString &Current() const override { return m_current; }
     // The record shown on a display row; empty for a row without one.
-    QString RowBookmark(int displayRow) const { return m_rowBookmarks.value(displayRow - 1); }
+    QString RowBookmark(int displayRow) const override
+    {
+        return m_rowBookmarks.value(displayRow - 1);
+    }
 
     // Looks and switches.
     bool AllowEdit() const { return m_allowEdit; }
@@ -95,14 +107,18 @@ public:
     const GridFont &GridTextFont() const { return m_font; }
     void SetFont(const GridFont &font);
     GridColors &Colors() { return m_colors; }
-    const GridMetrics &Metrics() const { return m_metrics; }
+    const GridMetrics &Metrics() const override { return m_metrics; }
     int RowHeight() const { return m_metrics.RowHeight(); }
-    void SetRowHeight(int pixels);
+    void SetRowHeight(int pixels) override;
     bool AllowColSizing() const { return m_edgeSizing.AllowColSizing(); }
     void SetAllowColSizing(bool allow) { m_edgeSizing.SetAllowColSizing(allow); }
     bool AllowRowSizing() const { return m_edgeSizing.AllowRowSizing(); }
     void SetAllowRowSizing(bool allow) { m_edgeSizing.SetAllowRowSizing(allow); }
     const GridEdgeSizing &EdgeSizing() const { return m_edgeSizing; }
+
+    // The widget the rows are drawn on, and whether it takes input.
+    QWidget &Surface() override { return *viewport(); }
+    bool Enabled() const override { return isEnabled(); }
 
     // Scroll bars, navigation buttons and the wheel.
     GridScrolling &Scrolling() { return m_scrolling; }
@@ -111,11 +127,11 @@ public:
     // Reads First and Last again and shows the records from top with current as the current
     // row (empty bookmarks: the first record). With no records the new-record row is current.
     void ShowRecords(const QString &top, const QString &current);
-    void DrawGrid(const QString &top);
-    void RedrawGrid();
+    void DrawGrid(const QString &top) override;
+    void RedrawGrid() override;
     // Positions on from and moves up to |steps| records forward (or back when negative);
     // gives the record reached and, in moved, how many moves succeeded.
-    QString Walk(const QString &from, int steps, int *moved = nullptr);
+    QString Walk(const QString &from, int steps, int *moved = nullptr) override;
 
     // Selection.
     const GridSelection &Selection() const { return m_selection; }
@@ -123,23 +139,23 @@ public:
     void SetSelectionLimit(qsizetype limit) { m_selection.SetLimit(limit); }
     // Commits a changed row (a failed store keeps its text and is reported) and empties the
     // selection; nothing while Shift extends the selection.
-    void UnselectAllRows();
+    void UnselectAllRows() override;
     // Marks exactly these records (a view change carries the selection over) and redraws.
     void SelectBookmarks(const QStringList &bookmarks);
     // Adds the records not yet selected at the end of the selection (starting a top-down
     // one when there is none) and redraws; false, with nothing changed, when they would not
     // fit within the limit.
     bool AppendToSelection(const QStringList &bookmarks);
-    void UnselectAllColumns();
+    void UnselectAllColumns() override;
     void MarkWithKeyboard(GridSelection::Direction direction, const QString &bookmark);
     // Every record of the owner, top-down (the corner above the row headings, Edit menu).
     void SelectAll();
 
     // Editing.
-    void CommitAll(bool unselect);
+    void CommitAll(bool unselect) override;
     void CommitNewRow();
     void OpenEditBox();
-    void CloseEditBox();
+    void CloseEditBox() override;
     void Undo();
 
     // Cell and row movement.
@@ -155,14 +171,14 @@ public:
     // Makes bookmark the current record, shown from top (or at the top when it would not be
     // on screen from there), with the caret at the editable position nearest position. False
     // when the owner refused to leave the row.
-    bool NewCurrentRow(const QString &bookmark, const QString &top, int position);
+    bool NewCurrentRow(const QString &bookmark, const QString &top, int position) override;
     // Starts a new-record row below the last record; false when the owner refused.
     bool Append();
     // Drops the unstored new-record row and returns to the last record.
     void ClearAppendRow();
     // A press on a cell: the row below the last record starts a new row, a cell of another row
     // makes that row current, and the current cell opens its edit box when asked.
-    void SelectCell(int displayRow, int position, bool openCurrentCell);
+    void SelectCell(int displayRow, int position, bool openCurrentCell) override;
 
     // Keys: true when the grid acted on the key. KeyDown also sees the keys of the open edit
     // box, so the keys that edit text are left alone while it is open.
