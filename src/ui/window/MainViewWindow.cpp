@@ -2,12 +2,12 @@
 
 #include "generation/IndexStyle.h"
 #include "shell/IndexSession.h"
+#include "shell/ProgramSettings.h"
 #include "shell/ViewModes.h"
 #include "ui/grid/TAVGrid.h"
 #include "ui/preview/PreviewPane.h"
 #include "ui/window/GridPane.h"
 #include "ui/window/MainActions.h"
-#include "ui/window/MainWindow.h"
 #include "ui/window/WorkingArea.h"
 
 #include <QAction>
@@ -35,7 +35,7 @@ QString BookmarkOf(qint32 record)
 
 } // namespace
 
-MainViewWindow::MainViewWindow(MainWindow &window)
+MainViewWindow::MainViewWindow(ViewCommandWindow &window)
     : m_window(window)
 {
     for (const auto &[command, mode] : ModeCommands)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "shell/ViewWindow.h"
+#include "ui/window/ViewCommandWindow.h"
 
 namespace tav {
 
-class MainWindow;
 class TAVGrid;
 
 // The main window as the view commands see it: the data-entry grid names its rows by record
@@ -13,7 +13,7 @@ class TAVGrid;
 class MainViewWindow : public ViewWindow
 {
 public:
-    explicit MainViewWindow(MainWindow &window);
+    explicit MainViewWindow(ViewCommandWindow &window);
 
     void CommitGrid() override;
     qint32 CurrentRecord() override;
@@ -35,7 +35,7 @@ private:
     TAVGrid *Grid();
     void CheckMode(int shown);
 
-    MainWindow &m_window;
+    ViewCommandWindow &m_window;
     // View changes nest (a group that fails falls back to As Entered); the preview waits
     // for the outermost to end.
     int m_changeDepth = 0;

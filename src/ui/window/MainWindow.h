@@ -5,6 +5,7 @@
 #include "shell/UserFolders.h"
 #include "ui/preview/PreviewListener.h"
 #include "ui/window/StartupRequest.h"
+#include "ui/window/ViewCommandWindow.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -37,7 +38,10 @@ class WorkingArea;
 // program settings when made, opens the index the command line names (or the last one) once
 // it is first shown, and closes the index and saves the settings when closed. The preview
 // follows the grid's current row and edits, and the grid follows the preview's jumps.
-class MainWindow : public QMainWindow, public IndexWindow, public PreviewListener
+class MainWindow : public QMainWindow,
+                   public IndexWindow,
+                   public PreviewListener,
+                   private ViewCommandWindow
 {
     Q_OBJECT
 
@@ -60,7 +64,7 @@ public:
     // A sort bar button: the first entry from that letter on becomes the grid's current row.
     void SeekLetter(QChar letter);
 
-    // IndexWindow and PreviewListener
+    // IndexWindow, PreviewListener and ViewCommandWindow
     void CommitGrid() override;
     GridLayout::State GridState() override;
     void IndexOpened() override;
@@ -74,24 +78,25 @@ public:
     void RefreshSortedRecords() override;
     bool Busy() override;
 
-    ProgramSettings &Settings() { return m_settings; }
-    IndexSession &Session() { return *m_session; }
+    ProgramSettings &Settings() override { return m_settings; }
+    IndexSession &Session() override { return *m_session; }
     IndexFiles &Files() { return *m_files; }
-    MainActions &Actions() { return *m_actions; }
-    MainStatusBar &StatusBarWidget() { return *m_statusBar; }
+    MainActions &Actions() override { return *m_actions; }
+    MainStatusBar &StatusBarWidget() override { return *m_statusBar; }
     ToolbarArea &Toolbars() { return *m_toolbars; }
-    WorkingArea &Working() { return *m_working; }
+    WorkingArea &Working() override { return *m_working; }
     // The data-entry grid of the open index; null while none is open.
-    GridPane *Grid() { return m_gridPane.get(); }
-    QtInteraction &Ui() { return *m_ui; }
+    GridPane *Grid() override { return m_gridPane.get(); }
+    QtInteraction &Ui() override { return *m_ui; }
+    QWidget *Widget() override { return this; }
     HelpWindow &Help();
     ViewMenuCommands &ViewCommands() { return *m_viewCommands; }
     bool SettingsLoaded() const { return m_settingsLoaded; }
 
     // The status bar's boxes say what the open index's view shows.
-    void UpdateStatus();
+    void UpdateStatus() override;
     // The preview centres on the grid's current row once the grid has rested a moment.
-    void FollowGridRow();
+    void FollowGridRow() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

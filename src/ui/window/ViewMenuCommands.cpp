@@ -20,7 +20,6 @@
 #include "ui/window/GuardedCommand.h"
 #include "ui/window/MainActions.h"
 #include "ui/window/MainStatusBar.h"
-#include "ui/window/MainWindow.h"
 #include "ui/window/ViewModeList.h"
 
 #include <QAction>
@@ -33,12 +32,12 @@ using namespace Qt::Literals::StringLiterals;
 
 } // namespace
 
-ViewMenuCommands::ViewMenuCommands(MainWindow &window)
-    : QObject(&window)
+ViewMenuCommands::ViewMenuCommands(ViewCommandWindow &window)
+    : QObject(window.Widget())
     , m_window(window)
     , m_view(window)
     , m_cellMenu(window.Actions())
-    , m_modeList(new ViewModeList(&window))
+    , m_modeList(new ViewModeList(window.Widget()))
 {
     const auto showMode = [this](int mode) {
         return [this, mode] { ViewModes(Session(), m_view).SetViewMode(mode); };
@@ -133,8 +132,8 @@ void ViewMenuCommands::ShowCellMenu(const QPoint &globalPosition)
 void ViewMenuCommands::ShowFilter()
 {
     IndexSession &session = Session();
-    const auto settings
-        = QtFilterDialog::Ask(&m_window, FilterSettings::FromStyle(session.Style()), m_window.Ui());
+    const auto settings = QtFilterDialog::Ask(
+        m_window.Widget(), FilterSettings::FromStyle(session.Style()), m_window.Ui());
     if (settings)
         ViewFilter(session, m_view).Accept(*settings);
 }
@@ -144,7 +143,7 @@ void ViewMenuCommands::ShowResort()
     IndexSession &session = Session();
     // The keys are rebuilt in the file; a row being typed is stored first so it gets its key.
     m_view.CommitGrid();
-    const auto method = QtResortDialog::Ask(&m_window, session.Style().SortMethod);
+    const auto method = QtResortDialog::Ask(m_window.Widget(), session.Style().SortMethod);
     if (!method)
         return;
     session.Ui().ClearCancel();
@@ -153,21 +152,23 @@ void ViewMenuCommands::ShowResort()
 
 void ViewMenuCommands::AskGotoRecord()
 {
-    const auto texts = FieldsDialog::Ask(&m_window, u"Goto Record"_s, { { u"&Record:"_s, {} } });
+    const auto texts
+        = FieldsDialog::Ask(m_window.Widget(), u"Goto Record"_s, { { u"&Record:"_s, {} } });
     if (texts)
         ViewRefresh(Session(), m_view).GotoRecord(texts->value(0).trimmed());
 }
 
 void ViewMenuCommands::AskGroupByText()
 {
-    const auto texts = FieldsDialog::Ask(&m_window, u"Group by Text"_s, { { u"&Text:"_s, {} } });
+    const auto texts
+        = FieldsDialog::Ask(m_window.Widget(), u"Group by Text"_s, { { u"&Text:"_s, {} } });
     if (texts)
         ViewModes(Session(), m_view).GroupByText(texts->value(0));
 }
 
 void ViewMenuCommands::AskGroupByLocator()
 {
-    const auto texts = FieldsDialog::Ask(&m_window, u"Group by Locator"_s,
+    const auto texts = FieldsDialog::Ask(m_window.Widget(), u"Group by Locator"_s,
         { { u"&Page:"_s, {} }, { u"Page &To:"_s, {} }, { u"&Volume:"_s, {} },
             { u"&Chapter:"_s, {} } });
     // Without a first page there is no range to look for.
@@ -183,7 +184,7 @@ void ViewMenuCommands::AskGroupByVolume()
 {
     SelectionGroups groups(Session(), m_view);
     const VolumeChapter current = groups.VolumeChapterOfCurrent();
-    const auto texts = FieldsDialog::Ask(&m_window, u"Group by Volume/Chapter"_s,
+    const auto texts = FieldsDialog::Ask(m_window.Widget(), u"Group by Volume/Chapter"_s,
         { { u"&Volume:"_s, current.volume }, { u"&Chapter:"_s, current.chapter } });
     if (!texts)
         return;

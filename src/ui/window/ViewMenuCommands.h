@@ -3,6 +3,7 @@
 #include "ui/window/CellMenu.h"
 #include "ui/window/Command.h"
 #include "ui/window/MainViewWindow.h"
+#include "ui/window/ViewCommandWindow.h"
 
 #include <QObject>
 
@@ -13,7 +14,6 @@ class QPoint;
 namespace tav {
 
 class IndexSession;
-class MainWindow;
 class ViewModeList;
 
 // The commands that change what the data-entry grid shows: the view modes of the View menu,
@@ -25,7 +25,7 @@ class ViewMenuCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit ViewMenuCommands(MainWindow &window);
+    explicit ViewMenuCommands(ViewCommandWindow &window);
 
     // The menus and toolbar check the view the open index shows; none while none is open.
     void ShowViewState();
@@ -55,7 +55,7 @@ private:
     void AskGroupByLocator();
     void AskGroupByVolume();
 
-    MainWindow &m_window;
+    ViewCommandWindow &m_window;
     MainViewWindow m_view;
     CellMenu m_cellMenu;
     ViewModeList *m_modeList;
