@@ -1,8 +1,8 @@
 #include "ui/common/QtInteraction.h"
 
+#include "ui/common/BusyDisplay.h"
 #include "ui/common/BusyInputFilter.h"
 #include "ui/common/FileDialogFilter.h"
-#include "ui/window/MainStatusBar.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -59,7 +59,7 @@ Interaction::Answer FromQt(int button)
 
 } // namespace
 
-QtInteraction::QtInteraction(QWidget *parent, MainStatusBar &statusBar)
+QtInteraction::QtInteraction(QWidget *parent, BusyDisplay &statusBar)
     : m_parent(parent)
     , m_statusBar(statusBar)
     , m_filter(std::make_unique<BusyInputFilter>(m_cancel))

@@ -10,8 +10,8 @@ class QWidget;
 
 namespace tav {
 
+class BusyDisplay;
 class BusyInputFilter;
-class MainStatusBar;
 
 // The user as the desktop program reaches them: modal message boxes and file dialogs over
 // the main window, and the busy indicator in its status bar (status text, gauge, the Esc
@@ -23,7 +23,7 @@ class QtInteraction : public Interaction
 public:
     static constexpr int EventInterval = 50; // ms
 
-    QtInteraction(QWidget *parent, MainStatusBar &statusBar);
+    QtInteraction(QWidget *parent, BusyDisplay &statusBar);
     ~QtInteraction() override;
 
     Answer Message(const QString &text, const QString &title, Icon icon, Buttons buttons) override;
@@ -41,7 +41,7 @@ private:
     void LetEventsRun();
 
     QWidget *m_parent;
-    MainStatusBar &m_statusBar;
+    BusyDisplay &m_statusBar;
     std::unique_ptr<BusyInputFilter> m_filter;
     QElapsedTimer m_sinceEvents;
     int m_busyDepth = 0;

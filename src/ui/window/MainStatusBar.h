@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/BusyDisplay.h"
 #include "ui/window/StatusTexts.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ class StatusBox;
 // help", or what a long operation is doing, with its gauge and the Esc hint), and at its
 // right the sort method, view mode, record count and filter boxes, laid out from the right
 // edge leftwards.
-class MainStatusBar : public QWidget
+class MainStatusBar : public QWidget, public BusyDisplay
 {
     Q_OBJECT
 
@@ -32,10 +33,10 @@ public:
     void SetTextFont(const QFont &font);
     void SetTexts(const StatusTexts &texts);
 
-    void ShowBusy(const QString &text, qint64 maximum);
-    void SetProgress(qint64 value);
-    void ShowCancelHint();
-    void EndBusy();
+    void ShowBusy(const QString &text, qint64 maximum) override;
+    void SetProgress(qint64 value) override;
+    void ShowCancelHint() override;
+    void EndBusy() override;
 
     QString StatusText() const;
     QString BoxText(Box box) const;
