@@ -6,7 +6,8 @@ Each folder of src/ is a layer and may include only itself and the layers below 
     text <- storage <- generation <- {shell, commands, checks, exchange} <- {ui, cli} <- app
 
 shell, commands, checks and exchange stand side by side and use each other only along the
-edges listed in SIBLING_USES. A class's header and source count as one unit; no two units
+edges listed in SIBLING_USES. The folders inside ui follow the same rule among themselves
+(FOLDER_RANKS): common <- grid <- {textbox, preview}, dialogs apart, and window on top. A class's header and source count as one unit; no two units
 may include each other, however long the way round. The libraries' CMake links follow the
 same order. Every fault is printed as "path:line: reason"; the exit status is 1 when there
 is one.
@@ -31,6 +32,11 @@ LAYER_RANKS = {
     "app": 5,
 }
 
+# Folders inside a layer that are layers of their own.
+FOLDER_RANKS = {
+    "ui": {"common": 0, "dialogs": 1, "grid": 1, "textbox": 2, "preview": 2, "window": 3},
+}
+
 # Commands work on the open index through its session, which lives in shell.
 SIBLING_USES = {
     ("commands", "shell"),
@@ -41,10 +47,25 @@ LINK = re.compile(r"\btav_([a-z]+)\b")
 SOURCE_SUFFIXES = {".h", ".cpp"}
 
 
-def may_use(layer, other):
-    if layer == other or (layer, other) in SIBLING_USES:
+def may_use(layer, other, ranks=LAYER_RANKS, siblings=SIBLING_USES):
+    if layer == other or (layer, other) in siblings:
         return True
-    return LAYER_RANKS[other] < LAYER_RANKS[layer]
+    return ranks[other] < ranks[layer]
+
+
+def folder_fault(relative, target):
+    """Why relative (a path under src) may not include target (a path under src), judged by
+    the folders inside their common layer; None when it may."""
+    folders = FOLDER_RANKS.get(relative.parts[0])
+    if folders is None or target.parts[0] != relative.parts[0]:
+        return None
+    here, there = relative.parts[1], target.parts[1]
+    for folder in (here, there):
+        if folder not in folders:
+            return f"folder {relative.parts[0]}/{folder} has no place; add it to FOLDER_RANKS"
+    if may_use(here, there, folders, set()):
+        return None
+    return f"{relative.parts[0]}/{here} may not include {relative.parts[0]}/{there}"
 
 
 def unit_of(path):
@@ -75,6 +96,8 @@ def scan_includes(src, faults):
             if not may_use(layer, other_layer):
                 faults.append(f"{shown}:{number}: {layer} may not include {other_layer} "
                               f"({other_layer}/{rest})")
+            elif fault := folder_fault(relative, Path(other_layer) / rest):
+                faults.append(f"{shown}:{number}: {fault} ({other_layer}/{rest})")
             target = unit_of(Path(other_layer) / rest)
             if target != unit:
                 edges[unit].setdefault(target, f"{shown}:{number}")

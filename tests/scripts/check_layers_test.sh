@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check over a small tree: a clean tree passes silently; includes against the layer
-# order, a sibling include that is not allowed, a link against the order and an include loop
-# are each named with file and line, and the check fails.
+# order (between layers and between the window's folders), a sibling include that is not
+# allowed, a link against the order and an include loop are each named with file and line,
+# and the check fails.
 set -euo pipefail
 check=$1
 tree=$(mktemp -d)
@@ -15,6 +16,7 @@ add src/shell/Session.h '#pragma once' '#include "storage/Store.h"'
 add src/commands/Delete.cpp '#include "shell/Session.h"' '#include <QString>'
 add src/ui/grid/Grid.h '#pragma once' '#include "ui/grid/Part.h"'
 add src/ui/grid/Part.h '#pragma once'
+add src/ui/window/Main.h '#pragma once' '#include "ui/grid/Grid.h"'
 add src/storage/CMakeLists.txt 'target_link_libraries(tav_storage PUBLIC tav_text SQLite::SQLite3)'
 
 output=$(python3 "$check" "$tree") || { echo "a clean tree failed:"; echo "$output"; exit 1; }
@@ -22,12 +24,14 @@ output=$(python3 "$check" "$tree") || { echo "a clean tree failed:"; echo "$outp
 
 add src/text/Words.cpp '#include "text/Words.h"' '' '#include "storage/Store.h"'
 add src/exchange/Reader.cpp '#include "shell/Session.h"'
+add src/ui/common/Surface.cpp '#include "ui/window/Main.h"'
 add src/ui/grid/Part.cpp '#include "ui/grid/Part.h"' '#include "ui/grid/Grid.h"'
 add src/storage/CMakeLists.txt 'add_library(tav_storage STATIC)' \
   'target_link_libraries(tav_storage PUBLIC tav_text tav_generation)'
 
 expected='src/exchange/Reader.cpp:1: exchange may not include shell (shell/Session.h)
 src/text/Words.cpp:3: text may not include storage (storage/Store.h)
+src/ui/common/Surface.cpp:1: ui/common may not include ui/window (ui/window/Main.h)
 include loop between storage/Store, text/Words:
   src/storage/Store.h:2: storage/Store includes text/Words
   src/text/Words.cpp:3: text/Words includes storage/Store
