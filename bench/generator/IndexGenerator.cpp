@@ -1,4 +1,4 @@
-#include "bench/support/IndexGenerator.h"
+#include "bench/generator/IndexGenerator.h"
 
 #include <array>
 #include <utility>
