@@ -142,6 +142,13 @@ public:
     bool VisitPages(const std::function<bool(qint32 record, const QString &page)> &visit) const;
     // Removes the current row from the table.
     void Delete();
+    // Removes every record of the table; the cursor sees it once opened again.
+    void DeleteAllRecords();
+    // The lowest record number of the table, whatever the cursor holds; 0 when it is empty.
+    qint32 FirstRecordNumber() const;
+    // Sets the Selected flag of exactly these records, in one transaction, calling afterEach
+    // after each. Only the records flagged before are cleared, not every record of the index.
+    void ReplaceSelected(const QList<qint32> &records, const std::function<void()> &afterEach);
 
     // Fields of the current record (empty when there is none).
     qint32 Record() const;
