@@ -206,17 +206,14 @@ std::optional<QString> IndexFiles::RenameVersion5(const QString &path)
         const QString text = Version5Conversion::ConfigurationText(oldPath);
         const std::shared_ptr<Database> db = Database::Open(path);
         IndexConfiguration configuration(Configuration::Shared());
-        if (!text.isEmpty()) {
-            db->Execute(u"CREATE TABLE "_s + Database::QuoteName(IndexConfiguration::TableName())
-                + u" ("_s + Database::QuoteName(IndexConfiguration::FieldName()) + u" TEXT)"_s);
-            db->Prepare(u"INSERT INTO "_s + Database::QuoteName(IndexConfiguration::TableName())
-                  + u" VALUES (?1)"_s)
-                .Bind(1, text)
-                .Execute();
-        }
+        if (!text.isEmpty())
+            Configuration::ReplaceDatabaseText(
+                *db, IndexConfiguration::TableName(), IndexConfiguration::FieldName(), text);
         IndexStyle style;
         configuration.LoadVersion5(db, style, ui);
-        db->Execute(u"DELETE FROM "_s + Database::QuoteName(IndexConfiguration::TableName()));
+        // The old keys go: the style is saved afresh with the current ones.
+        Configuration::ReplaceDatabaseText(
+            *db, IndexConfiguration::TableName(), IndexConfiguration::FieldName(), QString());
         configuration.Save(db, style);
     } catch (const std::exception &error) {
         UndoVersion5(path, oldPath);
@@ -415,23 +412,13 @@ bool IndexFiles::SaveGrouped(const QString &previous, const QString &target)
             IndexData::CreateNamedVersion6Table(*copy, IndexData::IndexTableName);
             AttachedDatabase source(*copy, previous, u"source"_s);
             {
-                // Every field but the record number, so the copies are numbered from 1.
-                QStringList fields;
-                for (int field = 1; field < IndexData::TableFieldCount; ++field)
-                    fields.append(Database::QuoteName(IndexData::FieldName(field)));
-                const QString table = Database::QuoteName(IndexData::IndexTableName);
-                Statement copyRecord = copy->Prepare(u"INSERT INTO main."_s + table + u" ("_s
-                    + fields.join(u',') + u") SELECT "_s + fields.join(u',') + u" FROM "_s
-                    + source.Schema() + u'.' + table + u" WHERE \"Record\" = ?1"_s);
-                Transaction transaction(*copy);
+                QList<qint32> records;
+                for (view.MoveFirst(); !view.EndOfFile(); view.MoveNext())
+                    records.append(view.Record());
                 BusyScope busy(ui, u"Saving..."_s, view.RecordCount());
                 qint64 done = 0;
-                for (view.MoveFirst(); !view.EndOfFile(); view.MoveNext()) {
-                    copyRecord.Bind(1, view.Record()).Execute();
-                    copyRecord.Reset();
-                    busy.Progress(++done);
-                }
-                transaction.Commit();
+                IndexData::CopyRecords(
+                    *copy, source.Schema(), records, [&busy, &done] { busy.Progress(++done); });
             }
             // The style and lists as saved at closing, as a template would carry them; the
             // time spent belongs to the original.

@@ -480,6 +480,26 @@ void IndexData::Delete()
     }
 }
 
+void IndexData::CopyRecords(Database &target, const QString &sourceSchema,
+    const QList<qint32> &records, const std::function<void()> &afterEach)
+{
+    QStringList fields;
+    for (int field = 1; field < TableFieldCount; ++field)
+        fields.append(Bracket(FieldName(field)));
+    const QString table = Bracket(IndexTableName);
+    Statement copyRecord = target.Prepare(QStringLiteral("INSERT INTO main.") + table
+        + QStringLiteral(" (") + fields.join(u',') + QStringLiteral(") SELECT ") + fields.join(u',')
+        + QStringLiteral(" FROM ") + sourceSchema + u'.' + table
+        + QStringLiteral(" WHERE [Record] = ?1"));
+    Transaction transaction(target);
+    for (const qint32 record : records) {
+        copyRecord.Bind(1, record).Execute();
+        copyRecord.Reset();
+        afterEach();
+    }
+    transaction.Commit();
+}
+
 void IndexData::DeleteAllRecords()
 {
     m_db->Execute(QStringLiteral("DELETE FROM ") + Bracket(m_tableName));

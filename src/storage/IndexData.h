@@ -74,6 +74,12 @@ public:
     std::shared_ptr<Database> DatabaseObject() const { return m_db; }
     bool AddIndexTable(const QString &name, int &status);
     static void CreateNamedVersion6Table(Database &db, const QString &name);
+    // Copies the given records, in that order, from the records table of the database
+    // attached to target under sourceSchema into target's records table, in one transaction:
+    // every field but the record number, so the copies are numbered anew from 1 in a new
+    // table. afterEach is called after each record.
+    static void CopyRecords(Database &target, const QString &sourceSchema,
+        const QList<qint32> &records, const std::function<void()> &afterEach);
     static QString FieldName(int tableField);
     QString SnapshotPath() const;
 
