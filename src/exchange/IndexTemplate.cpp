@@ -2,17 +2,14 @@
 
 #include "generation/IndexConfiguration.h"
 #include "generation/IndexStyle.h"
-#include "generation/IndexStyleLoader.h"
 #include "storage/AcronymData.h"
 #include "storage/AppError.h"
 #include "storage/Configuration.h"
 #include "storage/DataEntryAidTables.h"
 #include "storage/Database.h"
-#include "storage/IndexData.h"
 #include "storage/SqlError.h"
 #include "storage/TableTransfer.h"
 #include "storage/TranslationData.h"
-#include "text/Sorting.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,12 +93,13 @@ bool ImportConfiguration(const std::shared_ptr<Database> &index, IndexStyle &sty
             = Database::Create(scratch.filePath(QStringLiteral("configuration.tvx")));
         TableTransfer::Copy(*copy, sourcePath, IndexConfiguration::TableName());
         IndexStyle loaded = style;
-        if (!IndexConfiguration(Configuration::Shared()).Load(copy, loaded, ui))
+        Configuration store;
+        if (!IndexConfiguration(store).Load(copy, loaded, ui))
             return false;
         loaded.Hours = style.Hours;
         loaded.Minutes = style.Minutes;
         loaded.Seconds = style.Seconds;
-        IndexConfiguration(Configuration::Shared()).Save(index, loaded);
+        IndexConfiguration(store).Save(index, loaded);
         style = loaded;
         return true;
     } catch (const SqlError &) {
@@ -168,7 +166,8 @@ bool IndexTemplate::Export(const std::shared_ptr<Database> &index, const IndexSt
     bool written = false;
     try {
         const std::shared_ptr<Database> target = Database::Create(built);
-        IndexConfiguration(Configuration::Shared()).Save(target, style);
+        Configuration store;
+        IndexConfiguration(store).Save(target, style);
         if (!CopyList<TranslationData>(indexPath, built, ListTable::KeyOrder))
             failures.append(QStringLiteral("Translation Table information could not be exported."));
         if (!CopyList<AcronymData>(indexPath, built, ListTable::KeyOrder))
@@ -232,14 +231,6 @@ bool IndexTemplate::ImportDefault(const std::shared_ptr<Database> &index, IndexS
     if (!QFileInfo::exists(path))
         return false;
     return Import(index, style, path, templatesFolder, false, ui);
-}
-
-bool IndexTemplate::ResortForImportedStyle(const std::shared_ptr<Database> &index,
-    const IndexStyle &style, Sorting &sorting, Interaction &ui)
-{
-    IndexStyleLoader::Apply(index, style, sorting);
-    return IndexData::ResortIndex(
-        index->Path(), sorting, ui, IndexData::ResortNotice::ConfigurationChanged);
 }
 
 } // namespace tav

@@ -205,7 +205,7 @@ std::optional<QString> IndexFiles::RenameVersion5(const QString &path)
         // only ever read.
         const QString text = Version5Conversion::ConfigurationText(oldPath);
         const std::shared_ptr<Database> db = Database::Open(path);
-        IndexConfiguration configuration(Configuration::Shared());
+        IndexConfiguration configuration(m_session.ConfigurationStore());
         if (!text.isEmpty())
             Configuration::ReplaceDatabaseText(
                 *db, IndexConfiguration::TableName(), IndexConfiguration::FieldName(), text);
@@ -320,7 +320,7 @@ void IndexFiles::CloseIndex()
     m_session.Elapsed() = ElapsedTime();
     style.IndexHasChanged = m_session.ViewIndex().IndexHasChanged();
     try {
-        IndexConfiguration(Configuration::Shared())
+        IndexConfiguration(m_session.ConfigurationStore())
             .Save(m_session.ViewIndex().DatabaseObject(), style);
     } catch (const AppError &) {
         // Closing goes on: the records are safe, only the working state is not kept.
@@ -429,7 +429,7 @@ bool IndexFiles::SaveGrouped(const QString &previous, const QString &target)
         }
         {
             const std::shared_ptr<Database> copy = Database::Open(replacement.TemporaryPath());
-            IndexConfiguration configuration(Configuration::Shared());
+            IndexConfiguration configuration(m_session.ConfigurationStore());
             IndexStyle style;
             configuration.Load(copy, style, ui);
             style.Hours = style.Minutes = style.Seconds = 0;

@@ -297,12 +297,6 @@ bool HasKey(const QString &line, const QString &key)
 
 } // namespace
 
-Configuration &Configuration::Shared()
-{
-    static Configuration shared;
-    return shared;
-}
-
 QString Configuration::InternalDatabasePath()
 {
     return QStringLiteral("Internal database");

@@ -30,11 +30,8 @@ public:
         SingleEntryNotWritten = 3,
     };
 
-    // The instance shared by the whole program.
-    static Configuration &Shared();
     // The path reported while the text comes from a table: "Internal database".
     static QString InternalDatabasePath();
-
     // The text held in fieldName of the first row of tableName in the file at path, read
     // without writing to the file; empty when there is none or the file cannot be read.
     static QString ReadDatabaseText(

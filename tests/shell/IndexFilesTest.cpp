@@ -38,7 +38,7 @@ protected:
     void SetStyle(const QString &path, const std::function<void(IndexStyle &)> &change)
     {
         auto db = Database::Open(path);
-        IndexConfiguration configuration(Configuration::Shared());
+        IndexConfiguration configuration(session.ConfigurationStore());
         IndexStyle style;
         configuration.Load(db, style, ui);
         change(style);
@@ -49,7 +49,7 @@ protected:
     {
         auto db = Database::Open(path);
         IndexStyle style;
-        IndexConfiguration(Configuration::Shared()).Load(db, style, ui);
+        IndexConfiguration(session.ConfigurationStore()).Load(db, style, ui);
         return style;
     }
 };
