@@ -8,6 +8,7 @@
 #include "exchange/Exporter.h"
 #include "exchange/Importer.h"
 #include "exchange/IndexTemplate.h"
+#include "shell/IndexFiles.h"
 #include "storage/Database.h"
 #include "storage/IndexData.h"
 #include "storage/SqlError.h"
@@ -173,7 +174,7 @@ void ExchangeCommands::Import(CommandContext &context)
 
     if (!QFileInfo::exists(path)) {
         int status = 0;
-        if (!IndexData::CreateIndexDatabase(path, status))
+        if (!IndexFiles(context.Session()).CreateFile(path, status))
             throw CliError(QStringLiteral("%1: the index could not be created - Code: %2")
                                .arg(path)
                                .arg(status));

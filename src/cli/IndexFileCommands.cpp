@@ -4,6 +4,7 @@
 #include "cli/CliInteraction.h"
 #include "cli/CommandContext.h"
 #include "exchange/IndexTemplate.h"
+#include "shell/IndexFiles.h"
 #include "storage/IndexData.h"
 
 #include <QFileInfo>
@@ -33,7 +34,7 @@ void IndexFileCommands::New(CommandContext &context)
             throw CliError(question + QStringLiteral(" Not overwritten: confirm with --yes."));
     }
     int status = 0;
-    if (!IndexData::CreateIndexDatabase(path, status))
+    if (!IndexFiles(context.Session()).CreateFile(path, status))
         throw CliError(
             QStringLiteral("%1: the index could not be created - Code: %2").arg(path).arg(status));
     // A new index takes the default template of the templates folder, as in the program.

@@ -112,7 +112,7 @@ bool IndexFiles::NewIndex(bool automatic, const QString &given)
         BusyScope busy(ui, u"Creating new database..."_s, 0);
         CloseIndex();
         int status = 0;
-        if (!IndexData::CreateIndexDatabase(path, status)) {
+        if (!CreateFile(path, status)) {
             const AppError error(Errors::CannotCreateIndex, u"FileManagement"_s, status);
             ui.Message(error.Description(), u"Error Notice"_s, Interaction::Icon::Critical);
             return false;
@@ -126,6 +126,21 @@ bool IndexFiles::NewIndex(bool automatic, const QString &given)
         m_importDefaultTemplate(defaultTemplate);
     }
     return true;
+}
+
+bool IndexFiles::CreateFile(const QString &path, int &status)
+{
+    if (!IndexData::CreateIndexDatabase(path, status))
+        return false;
+    try {
+        IndexConfiguration(m_session.ConfigurationStore()).Save(Database::Open(path), IndexStyle());
+        return true;
+    } catch (const SqlError &error) {
+        status = error.Code();
+    } catch (const AppError &error) {
+        status = error.Code();
+    }
+    return false;
 }
 
 IndexFiles::Content IndexFiles::Probe(const QString &path)
