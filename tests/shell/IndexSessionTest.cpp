@@ -16,9 +16,10 @@ class IndexSessionTest : public ShellFixture
 
 TEST_F(IndexSessionTest, StyleChangeResortsOnlyWhenTheKeysChangeAndIsAnnounced)
 {
-    const QString path = MakeIndex(QStringLiteral("styled.tvx"),
-        { { QStringLiteral("apple"), QStringLiteral("red"), QString(), QString(),
-            QStringLiteral("12") } });
+    const TestRecord apple { QStringLiteral("apple"), QStringLiteral("red"), QString(), QString(),
+        QStringLiteral("12"), false, false, QStringLiteral("AB"), QStringLiteral("AB"),
+        QStringLiteral("2021-03-04 05:06:07"), QStringLiteral("2021-03-04 05:06:07") };
+    const QString path = MakeIndex(QStringLiteral("styled.tvx"), { apple });
     ASSERT_TRUE(files.OpenIndex(path, true));
     int styleChanges = 0;
     int replacements = 0;
@@ -53,8 +54,9 @@ TEST_F(IndexSessionTest, StyleChangeResortsOnlyWhenTheKeysChangeAndIsAnnounced)
         EXPECT_EQ(replacements, replacementsBefore + (c.resorts ? 1 : 0));
         session.ViewIndex().MoveFirst();
         EXPECT_EQ(session.ViewIndex().Main(), QStringLiteral("apple"));
-        if (c.resorts && c.when == IndexSession::Resort::WhenSortingChanged)
+        if (c.resorts && c.when == IndexSession::Resort::WhenSortingChanged) {
             EXPECT_NE(session.ViewIndex().SortKey(), keyBefore) << "the keys follow the levels";
+        }
     }
 }
 
