@@ -11,6 +11,7 @@
 #include "generation/IndexStyle.h"
 #include "generation/IndexStyleLoader.h"
 #include "shell/ProgramSettings.h"
+#include "storage/Configuration.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
 #include "ui/preview/PreviewListener.h"
@@ -62,7 +63,8 @@ void BenchmarkSize(int count)
     tav::IndexStyle style;
     IndexData sorted(sorting);
     sorted.SetDatabaseName(path);
-    tav::IndexStyleLoader::LoadAndApply(sorted.DatabaseObject(), style, sorting, quiet);
+    tav::Configuration store;
+    tav::IndexStyleLoader::LoadAndApply(sorted.DatabaseObject(), store, style, sorting, quiet);
     sorted.SetSortMode(IndexData::Sorted);
     sorted.OpenDynaset(IndexData::Companion);
     tav::IndexGeneration preview(style, sorting, quiet);

@@ -3,7 +3,6 @@
 #include "cli/CliError.h"
 #include "cli/CliInteraction.h"
 #include "cli/CommandContext.h"
-#include "shell/UserFolders.h"
 
 namespace tav {
 
@@ -11,23 +10,14 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-ProgramSettings SettingsOf(const UserFolders &folders, const QString &initials)
-{
-    ProgramSettings settings = ProgramSettings::Defaults(folders.Environment());
-    settings.Initials = initials;
-    return settings;
-}
-
 } // namespace
 
 CliShell::CliShell(CommandContext &context)
     : m_ui(context.Ui())
-    , m_settings(SettingsOf(UserFolders::FromSystem(), context.Value(u"initials"_s)))
-    , m_session(m_ui, m_settings, UserFolders::FromSystem().SettingsFilePath())
-    , m_files(m_session)
+    , m_files(context.Session())
 {
     m_ui.HoldMessages();
-    m_session.SetRefusalsQuietAtStart(false);
+    context.Session().SetRefusalsQuietAtStart(false);
 }
 
 CliShell::~CliShell()

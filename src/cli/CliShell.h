@@ -1,8 +1,6 @@
 #pragma once
 
 #include "shell/IndexFiles.h"
-#include "shell/IndexSession.h"
-#include "shell/ProgramSettings.h"
 
 #include <QString>
 
@@ -11,9 +9,9 @@ namespace tav {
 class CommandContext;
 class CliInteraction;
 
-// The file commands of the program as one run of the tool uses them: the settings file of
-// the user (for the list of open indexes that keeps the tool and the program off each
-// other's open index), one session, and the outcome of each step as one line.
+// The file commands of the program as one run of the tool uses them, on the command's
+// session: the settings file of the user (for the list of open indexes that keeps the tool
+// and the program off each other's open index) and the outcome of each step as one line.
 class CliShell
 {
 public:
@@ -22,7 +20,7 @@ public:
     CliShell(const CliShell &) = delete;
     CliShell &operator=(const CliShell &) = delete;
 
-    IndexSession &Session() { return m_session; }
+    IndexSession &Session() { return m_files.Session(); }
     IndexFiles &Files() { return m_files; }
 
     // Opens the index for the command, or throws CliError with the reason.
@@ -34,8 +32,6 @@ public:
 
 private:
     CliInteraction &m_ui;
-    ProgramSettings m_settings;
-    IndexSession m_session;
     IndexFiles m_files;
 };
 

@@ -2,7 +2,7 @@
 
 #include "cli/CliError.h"
 #include "cli/CliInteraction.h"
-#include "generation/IndexStyleLoader.h"
+#include "shell/UserFolders.h"
 #include "storage/AppError.h"
 #include "storage/IndexData.h"
 
@@ -12,11 +12,24 @@
 
 namespace tav {
 
+namespace {
+
+ProgramSettings SettingsOf(const UserFolders &folders, const QString &initials)
+{
+    ProgramSettings settings = ProgramSettings::Defaults(folders.Environment());
+    settings.Initials = initials;
+    return settings;
+}
+
+} // namespace
+
 CommandContext::CommandContext(
     const QCommandLineParser &parser, CliInteraction &ui, QTextStream &out)
     : m_parser(parser)
     , m_ui(ui)
     , m_out(out)
+    , m_settings(SettingsOf(UserFolders::FromSystem(), parser.value(QStringLiteral("initials"))))
+    , m_session(m_ui, m_settings, UserFolders::FromSystem().SettingsFilePath())
 {
 }
 
@@ -53,23 +66,21 @@ int CommandContext::SortModeOf(const QString &view)
     throw CliError(QStringLiteral("unknown view '%1': use entered, sorted or page").arg(view));
 }
 
-std::unique_ptr<IndexData> CommandContext::OpenIndex(const QString &path)
+IndexData &CommandContext::OpenIndex(const QString &path)
 {
     // Checked here because the record layer would otherwise report a missing file with the
     // same words as a damaged one.
     if (!QFileInfo(path).isFile())
         throw CliError(QStringLiteral("%1: no such index file").arg(path));
-    if (m_lock.Acquire(path) == IndexLock::State::Held)
+    if (m_session.Lock().Acquire(path) == IndexLock::State::Held)
         RefuseIfOpenElsewhere(path);
-    auto index = std::make_unique<IndexData>(m_sorting);
     try {
-        index->SetDatabaseName(path);
+        m_session.OpenRecords(path, IndexSession::EmptyIndex::StaysEmpty);
     } catch (const AppError &error) {
+        m_session.Clear();
         throw CliError(path + QStringLiteral(": ") + error.Description());
     }
-    index->SetUserInitials(m_parser.value(QStringLiteral("initials")));
-    IndexStyleLoader::LoadAndApply(index->DatabaseObject(), m_style, m_sorting, m_ui);
-    return index;
+    return m_session.ViewIndex();
 }
 
 void CommandContext::RefuseIfOpenElsewhere(const QString &path)

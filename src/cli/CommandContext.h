@@ -1,12 +1,9 @@
 #pragma once
 
-#include "generation/IndexStyle.h"
-#include "shell/IndexLock.h"
-#include "text/Sorting.h"
+#include "shell/IndexSession.h"
+#include "shell/ProgramSettings.h"
 
 #include <QString>
-
-#include <memory>
 
 class QCommandLineParser;
 class QTextStream;
@@ -16,8 +13,8 @@ namespace tav {
 class CliInteraction;
 class IndexData;
 
-// What a running command is given: its arguments, the user, the output, and the sorting
-// rules under which the index files are opened.
+// What a running command is given: its arguments, the user, the output, and the one session
+// of the index it works on, with the program settings of the user.
 class CommandContext
 {
 public:
@@ -32,28 +29,29 @@ public:
     CliInteraction &Ui() { return m_ui; }
     QTextStream &Out() { return m_out; }
 
-    // Opens an existing index file for reading and writing, with the user's initials set
-    // for the records it stamps, and loads its style, which sets up the sorting rules. The
-    // index is locked against the desktop program until the command ends. Throws CliError
-    // or AppError with the reason.
-    std::unique_ptr<IndexData> OpenIndex(const QString &path);
+    // Opens an existing index file in the session for reading and writing, with the user's
+    // initials set for the records it stamps, and loads its style, which sets up the sorting
+    // rules; an index without records stays without. The index is locked against the desktop
+    // program until the command ends. Throws CliError or AppError with the reason.
+    IndexData &OpenIndex(const QString &path);
     // Throws CliError when a copy of the program has the index open.
     static void RefuseIfOpenElsewhere(const QString &path);
 
     // The view named by a --view option: "entered" (also when empty), "sorted" or "page".
     static int SortModeOf(const QString &view);
 
-    // The style and sorting rules of the index opened last.
-    IndexStyle &Style() { return m_style; }
-    Sorting &SortingRules() { return m_sorting; }
+    IndexSession &Session() { return m_session; }
+    ProgramSettings &Settings() { return m_settings; }
+    // The style and sorting rules of the open index.
+    IndexStyle &Style() { return m_session.Style(); }
+    Sorting &SortingRules() { return m_session.SortingRules(); }
 
 private:
     const QCommandLineParser &m_parser;
     CliInteraction &m_ui;
     QTextStream &m_out;
-    Sorting m_sorting;
-    IndexStyle m_style;
-    IndexLock m_lock;
+    ProgramSettings m_settings;
+    IndexSession m_session;
 };
 
 } // namespace tav

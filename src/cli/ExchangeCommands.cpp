@@ -8,6 +8,7 @@
 #include "exchange/Exporter.h"
 #include "exchange/Importer.h"
 #include "exchange/IndexTemplate.h"
+#include "shell/IndexFiles.h"
 #include "storage/Database.h"
 #include "storage/IndexData.h"
 #include "storage/SqlError.h"
@@ -173,14 +174,14 @@ void ExchangeCommands::Import(CommandContext &context)
 
     if (!QFileInfo::exists(path)) {
         int status = 0;
-        if (!IndexData::CreateIndexDatabase(path, status))
+        if (!IndexFiles(context.Session()).CreateFile(path, status))
             throw CliError(QStringLiteral("%1: the index could not be created - Code: %2")
                                .arg(path)
                                .arg(status));
     }
-    const auto index = context.OpenIndex(path);
+    IndexData &index = context.OpenIndex(path);
     CollectingInteraction notices(context.Ui());
-    const ImportOutcome outcome = Importer(notices).Run(*index, context.Style(), request);
+    const ImportOutcome outcome = Importer(notices).Run(index, context.Style(), request);
     if (outcome.status != ImportOutcome::Status::Completed)
         FailWith(notices, QStringLiteral("%1: nothing was imported").arg(source));
     notices.PassOn({ QStringLiteral("Import Complete.") });
@@ -195,15 +196,15 @@ void ExchangeCommands::Export(CommandContext &context)
     if (context.IsSet(NoQuotesOption))
         options.layout.quotes = false;
     const int sortMode = CommandContext::SortModeOf(context.Value(ViewOption));
-    const auto index = context.OpenIndex(context.Positional(0));
-    index->SetSortMode(sortMode);
-    index->OpenDynaset(IndexData::View);
+    IndexData &index = context.OpenIndex(context.Positional(0));
+    index.SetSortMode(sortMode);
+    index.OpenDynaset(IndexData::View);
     TranslationData translations;
-    translations.SetDatabaseName(index->DatabaseName());
+    translations.SetDatabaseName(index.DatabaseName());
 
     CollectingInteraction notices(context.Ui());
     const ExportOutcome outcome = Exporter(notices).Run(
-        *index, options, context.Style(), translations.TranslationList(), context.Positional(1));
+        index, options, context.Style(), translations.TranslationList(), context.Positional(1));
     if (outcome.status != ExportOutcome::Status::Written)
         throw CliError(QStringLiteral("%1: %2").arg(context.Positional(1), outcome.error));
     notices.PassOn({});
@@ -216,11 +217,11 @@ void ExchangeCommands::Template(CommandContext &context)
     if (action != u"export" && action != u"import")
         throw CliError(QStringLiteral("unknown action '%1': use export or import").arg(action));
     const QString templatePath = context.Positional(2);
-    const auto index = context.OpenIndex(context.Positional(1));
+    IndexData &index = context.OpenIndex(context.Positional(1));
     CollectingInteraction notices(context.Ui());
     if (action == u"export") {
         if (!IndexTemplate::Export(
-                index->DatabaseObject(), context.Style(), templatePath, QString(), notices))
+                index.DatabaseObject(), context.Style(), templatePath, QString(), notices))
             FailWith(notices,
                 QStringLiteral("%1: the index itself cannot be its template").arg(templatePath));
         notices.PassOn({});
@@ -237,12 +238,11 @@ void ExchangeCommands::Template(CommandContext &context)
         throw CliError(templatePath + QStringLiteral(": ") + QString::fromUtf8(error.what()));
     }
     if (!IndexTemplate::Import(
-            index->DatabaseObject(), context.Style(), templatePath, QString(), true, notices))
+            index.DatabaseObject(), context.Style(), templatePath, QString(), true, notices))
         throw CliError(QStringLiteral("%1: an index cannot import itself").arg(templatePath));
     notices.PassOn({});
-    if (!IndexTemplate::ResortForImportedStyle(
-            index->DatabaseObject(), context.Style(), context.SortingRules(), context.Ui()))
-        throw CliError(QStringLiteral("%1: the resort was cancelled").arg(index->DatabaseName()));
+    if (!context.Session().ApplyStyle(IndexData::ResortNotice::ConfigurationChanged))
+        throw CliError(QStringLiteral("%1: the resort was cancelled").arg(index.DatabaseName()));
     context.Out() << (context.IsSet(QStringLiteral("yes"))
             ? QStringLiteral("Imported the index style and every list of %1")
             : QStringLiteral("Imported the index style and translations of %1 (the other lists "

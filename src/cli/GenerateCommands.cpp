@@ -36,19 +36,19 @@ QList<CliCommand> GenerateCommands::Commands()
 void GenerateCommands::Generate(CommandContext &context)
 {
     const QString indexPath = context.Positional(0);
-    const auto index = context.OpenIndex(indexPath);
+    IndexData &index = context.OpenIndex(indexPath);
     IndexStyle &style = context.Style();
     const QString path = context.IsSet(OutputOption)
         ? context.Value(OutputOption)
         : IndexFileGenerator::DefaultOutputPath(indexPath, style);
     IndexGeneration generator(style, context.SortingRules(), context.Ui());
     generator.SetUp(IndexGeneration::OpMode::File);
-    if (!IndexFileGenerator::Generate(generator, *index, style, path))
+    if (!IndexFileGenerator::Generate(generator, index, style, path))
         throw CliError(
             IndexFileGenerator::FailureMessage(generator.Status(), generator.StatusText())
                 .simplified());
     // The index keeps the news that its generated file is up to date.
-    IndexConfiguration(Configuration::Shared()).Save(index->DatabaseObject(), style);
+    IndexConfiguration(context.Session().ConfigurationStore()).Save(index.DatabaseObject(), style);
     context.Out() << path << u'\n';
 }
 

@@ -4,9 +4,7 @@
 #include "cli/CliInteraction.h"
 #include "cli/CommandContext.h"
 #include "exchange/IndexTemplate.h"
-#include "generation/IndexStyle.h"
-#include "shell/ProgramSettings.h"
-#include "shell/UserFolders.h"
+#include "shell/IndexFiles.h"
 #include "storage/IndexData.h"
 
 #include <QFileInfo>
@@ -36,15 +34,13 @@ void IndexFileCommands::New(CommandContext &context)
             throw CliError(question + QStringLiteral(" Not overwritten: confirm with --yes."));
     }
     int status = 0;
-    if (!IndexData::CreateIndexDatabase(path, status))
+    if (!IndexFiles(context.Session()).CreateFile(path, status))
         throw CliError(
             QStringLiteral("%1: the index could not be created - Code: %2").arg(path).arg(status));
-    // Opening a new file creates its records table. A new index takes the default template
-    // of the templates folder, as in the program.
-    const std::unique_ptr<IndexData> index = context.OpenIndex(path);
-    const QString templates
-        = ProgramSettings::Defaults(UserFolders::FromSystem().Environment()).TemplatesFolder;
-    IndexTemplate::ImportDefault(index->DatabaseObject(), context.Style(), templates, context.Ui());
+    // A new index takes the default template of the templates folder, as in the program.
+    IndexData &index = context.OpenIndex(path);
+    IndexTemplate::ImportDefault(
+        index.DatabaseObject(), context.Style(), context.Settings().TemplatesFolder, context.Ui());
 }
 
 } // namespace tav

@@ -4,7 +4,6 @@
 #include "cli/CliInteraction.h"
 #include "cli/CommandContext.h"
 #include "cli/TabularWriter.h"
-#include "generation/IndexStyleLoader.h"
 #include "storage/AcronymData.h"
 #include "storage/IndexData.h"
 #include "storage/TranslationData.h"
@@ -93,23 +92,21 @@ QList<CliCommand> ListTableCommands::Commands()
 
 void ListTableCommands::Translations(CommandContext &context)
 {
-    const auto index = context.OpenIndex(context.Positional(0));
+    IndexData &index = context.OpenIndex(context.Positional(0));
     TranslationData translations;
-    translations.SetDatabaseName(index->DatabaseName());
+    translations.SetDatabaseName(index.DatabaseName());
     if (!RunAction(context, translations, QStringLiteral("Text"), QStringLiteral("Translation")))
         return;
     // Sort keys read every heading through the translations, so a change resorts.
-    IndexStyleLoader::Apply(index->DatabaseObject(), context.Style(), context.SortingRules());
-    if (!IndexData::ResortIndex(index->DatabaseName(), context.SortingRules(), context.Ui(),
-            IndexData::ResortNotice::ConfigurationChanged))
-        throw CliError(QStringLiteral("%1: the resort was cancelled").arg(index->DatabaseName()));
+    if (!context.Session().ApplyStyle(IndexData::ResortNotice::ConfigurationChanged))
+        throw CliError(QStringLiteral("%1: the resort was cancelled").arg(index.DatabaseName()));
 }
 
 void ListTableCommands::Acronyms(CommandContext &context)
 {
-    const auto index = context.OpenIndex(context.Positional(0));
+    IndexData &index = context.OpenIndex(context.Positional(0));
     AcronymData acronyms;
-    acronyms.SetDatabaseName(index->DatabaseName());
+    acronyms.SetDatabaseName(index.DatabaseName());
     RunAction(context, acronyms, QStringLiteral("Acronym"), QStringLiteral("Expansion"));
 }
 

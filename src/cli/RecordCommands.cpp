@@ -62,23 +62,23 @@ void RecordCommands::Add(CommandContext &context)
                 QStringLiteral("--%1: a heading cannot hold a tab").arg(TextOptions()[level]));
     }
     const QString path = context.Positional(0);
-    const auto index = context.OpenIndex(path);
+    IndexData &index = context.OpenIndex(path);
     int status = 0;
-    if (!index->AddEntry(texts[0], texts[1], texts[2], texts[3], texts[4], status))
+    if (!index.AddEntry(texts[0], texts[1], texts[2], texts[3], texts[4], status))
         throw CliError(
             QStringLiteral("%1: the record could not be added - Code: %2").arg(path).arg(status));
-    context.Out() << index->Record() << u'\n';
+    context.Out() << index.Record() << u'\n';
 }
 
 void RecordCommands::Records(CommandContext &context)
 {
     const int sortMode = CommandContext::SortModeOf(context.Value(ViewOption));
     const bool withKeys = context.IsSet(KeysOption);
-    const auto index = context.OpenIndex(context.Positional(0));
-    index->SetSortMode(sortMode);
-    index->OpenDynaset(IndexData::View);
+    IndexData &index = context.OpenIndex(context.Positional(0));
+    index.SetSortMode(sortMode);
+    index.OpenDynaset(IndexData::View);
 
-    RecordTable::Write(*index, context.Out(), withKeys);
+    RecordTable::Write(index, context.Out(), withKeys);
 }
 
 } // namespace tav

@@ -4,7 +4,6 @@
 #include "cli/CliInteraction.h"
 #include "cli/CommandContext.h"
 #include "generation/IndexConfiguration.h"
-#include "generation/IndexStyleLoader.h"
 #include "generation/OutputPresets.h"
 #include "generation/StyleKeys.h"
 #include "generation/StyleList.h"
@@ -28,12 +27,12 @@ const QString MethodOption = QStringLiteral("method");
 const QString VariantOption = QStringLiteral("variant");
 const QString SettingsOption = QStringLiteral("settings");
 
-// The configuration text of db, open for the length of one scope.
+// The configuration text of db, open in store for the length of one scope.
 class OpenConfiguration
 {
 public:
-    explicit OpenConfiguration(const std::shared_ptr<Database> &db)
-        : m_store(Configuration::Shared())
+    OpenConfiguration(Configuration &store, const std::shared_ptr<Database> &db)
+        : m_store(store)
     {
         int status = 0;
         if (!m_store.OpenFromDatabase(
@@ -51,44 +50,33 @@ private:
     Configuration &m_store;
 };
 
-// Sort keys depend on the sorting settings, the subheading levels and the translations.
-struct SortingState
+// Puts the style held in the session into effect; false from the session is a cancelled
+// resort.
+void ApplyOrFail(CommandContext &context, IndexData::ResortNotice notice, IndexSession::Resort when)
 {
-    SortSettings settings;
-    int levels;
-
-    explicit SortingState(const Sorting &sorting)
-        : settings(sorting.Settings())
-        , levels(sorting.SubheadingLevels())
-    {
-    }
-    bool operator==(const SortingState &) const = default;
-};
-
-void ResortOrFail(CommandContext &context, const QString &path, IndexData::ResortNotice notice)
-{
-    if (!IndexData::ResortIndex(path, context.SortingRules(), context.Ui(), notice))
-        throw CliError(QStringLiteral("%1: the resort was cancelled").arg(path));
+    if (!context.Session().ApplyStyle(notice, when))
+        throw CliError(
+            QStringLiteral("%1: the resort was cancelled").arg(context.Session().Path()));
 }
 
 void GetSetting(
     CommandContext &context, IndexData &index, const QString &section, const QString &key)
 {
-    OpenConfiguration configuration(index.DatabaseObject());
+    OpenConfiguration configuration(context.Session().ConfigurationStore(), index.DatabaseObject());
     QString value;
     if (!configuration.Store().FindSection(section) || !configuration.Store().FindEntry(key, value))
         throw CliError(QStringLiteral("no setting '%1' in section '%2'").arg(key, section));
     context.Out() << value << u'\n';
 }
 
-// Stores the style held in context and sets the sort-key builder up from it; when that
-// changes the sorting rules the index is resorted, as confirming the style dialog does.
-void SaveStyle(CommandContext &context, IndexData &index, const SortingState &before)
+// Stores the style held in context and puts it into effect; when that changes the sorting
+// rules the index is resorted, as confirming the style dialog does.
+void SaveStyle(CommandContext &context, IndexData &index)
 {
-    IndexConfiguration(Configuration::Shared()).Save(index.DatabaseObject(), context.Style());
-    IndexStyleLoader::Apply(index.DatabaseObject(), context.Style(), context.SortingRules());
-    if (!(SortingState(context.SortingRules()) == before))
-        ResortOrFail(context, index.DatabaseName(), IndexData::ResortNotice::ConfigurationChanged);
+    IndexConfiguration(context.Session().ConfigurationStore())
+        .Save(index.DatabaseObject(), context.Style());
+    ApplyOrFail(context, IndexData::ResortNotice::ConfigurationChanged,
+        IndexSession::Resort::WhenSortingChanged);
 }
 
 void SetSetting(CommandContext &context, IndexData &index, const QString &section,
@@ -96,16 +84,15 @@ void SetSetting(CommandContext &context, IndexData &index, const QString &sectio
 {
     if (!StyleKeys::Find(section, key))
         throw CliError(QStringLiteral("no setting '%1' in section '%2'").arg(key, section));
-    const SortingState before(context.SortingRules());
+    Configuration &store = context.Session().ConfigurationStore();
     {
-        OpenConfiguration configuration(index.DatabaseObject());
+        OpenConfiguration configuration(store, index.DatabaseObject());
         configuration.Store().PutEntry(section, key, value);
     }
     // Loading reads the new text as the program does (a value that does not convert keeps
     // its default) and saving writes it back in canonical form.
-    IndexConfiguration(Configuration::Shared())
-        .Load(index.DatabaseObject(), context.Style(), context.Ui());
-    SaveStyle(context, index, before);
+    IndexConfiguration(store).Load(index.DatabaseObject(), context.Style(), context.Ui());
+    SaveStyle(context, index);
 }
 
 // The variant asked for, 0 ("<Default>") when none is.
@@ -147,11 +134,10 @@ void ApplyStyle(CommandContext &context, IndexData &index, const QString &name)
                            .arg(name)
                            .arg(variants - 1));
     }
-    const SortingState before(context.SortingRules());
     if (!list.Choose(context.Style(), choice, variant))
         throw CliError(QStringLiteral("the style '%1' could not be read").arg(name));
     context.Style().IndexHasChanged = true;
-    SaveStyle(context, index, before);
+    SaveStyle(context, index);
 }
 
 void ApplyPreset(CommandContext &context, IndexData &index, const QString &name)
@@ -161,10 +147,9 @@ void ApplyPreset(CommandContext &context, IndexData &index, const QString &name)
         throw CliError(QStringLiteral("no output preset named '%1'; the presets are %2")
                            .arg(name, OutputPresets::Names().join(QStringLiteral(", "))));
     }
-    const SortingState before(context.SortingRules());
     OutputPresets::Apply(context.Style().Codes, preset);
     context.Style().IndexHasChanged = true;
-    SaveStyle(context, index, before);
+    SaveStyle(context, index);
 }
 
 } // namespace
@@ -226,18 +211,19 @@ void StyleCommands::Style(CommandContext &context)
                            .arg(action, form.positionals, form.options)
                            .simplified());
     }
-    const auto index = context.OpenIndex(context.Positional(0));
+    IndexData &index = context.OpenIndex(context.Positional(0));
     if (action == u"get") {
-        GetSetting(context, *index, context.Positional(2), context.Positional(3));
+        GetSetting(context, index, context.Positional(2), context.Positional(3));
     } else if (action == u"set") {
         SetSetting(
-            context, *index, context.Positional(2), context.Positional(3), context.Positional(4));
+            context, index, context.Positional(2), context.Positional(3), context.Positional(4));
     } else if (action == u"apply-style") {
-        ApplyStyle(context, *index, context.Positional(2));
+        ApplyStyle(context, index, context.Positional(2));
     } else if (action == u"apply-preset") {
-        ApplyPreset(context, *index, context.Positional(2));
+        ApplyPreset(context, index, context.Positional(2));
     } else {
-        OpenConfiguration configuration(index->DatabaseObject());
+        OpenConfiguration configuration(
+            context.Session().ConfigurationStore(), index.DatabaseObject());
         for (const QString &line : configuration.Store().Lines())
             context.Out() << line << u'\n';
     }
@@ -245,7 +231,7 @@ void StyleCommands::Style(CommandContext &context)
 
 void StyleCommands::Resort(CommandContext &context)
 {
-    const auto index = context.OpenIndex(context.Positional(0));
+    IndexData &index = context.OpenIndex(context.Positional(0));
     if (context.IsSet(MethodOption)) {
         bool ok = false;
         const int method = context.Value(MethodOption).toInt(&ok);
@@ -253,12 +239,11 @@ void StyleCommands::Resort(CommandContext &context)
             throw CliError(QStringLiteral("the sort method is a number from 0 to 4"));
         IndexStyle &style = context.Style();
         ResortDialog::ChooseMethod(style, method);
-        IndexConfiguration(Configuration::Shared()).Save(index->DatabaseObject(), style);
-        IndexStyleLoader::Apply(index->DatabaseObject(), style, context.SortingRules());
+        IndexConfiguration(context.Session().ConfigurationStore())
+            .Save(index.DatabaseObject(), style);
     }
-    ResortOrFail(context, index->DatabaseName(), IndexData::ResortNotice::None);
-    index->OpenDynaset(IndexData::View);
-    context.Out() << QStringLiteral("%1 records resorted\n").arg(index->RecordCount());
+    ApplyOrFail(context, IndexData::ResortNotice::None, IndexSession::Resort::Always);
+    context.Out() << QStringLiteral("%1 records resorted\n").arg(index.RecordCount());
 }
 
 } // namespace tav

@@ -81,12 +81,11 @@ void ImportWriter::Commit()
 void ImportWriter::SetFlushEveryCommit(bool on)
 {
     Database &db = *m_index.DatabaseObject();
-    db.Execute(on ? QStringLiteral("PRAGMA synchronous = FULL")
-                  : QStringLiteral("PRAGMA synchronous = NORMAL"));
+    db.SetFlushEveryCommit(on);
     m_flushesDeferred = !on;
     // A checkpoint flushes the log first: every commit of the import is on disk after it.
     if (on)
-        db.Execute(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        db.FlushLog();
 }
 
 } // namespace tav

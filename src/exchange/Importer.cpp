@@ -5,7 +5,6 @@
 #include "exchange/ImportSourceOpener.h"
 #include "exchange/ImportWriter.h"
 #include "storage/AppError.h"
-#include "storage/Database.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
 #include "storage/SqlError.h"
@@ -183,13 +182,8 @@ void Importer::RemoveBlankFirstRecord(IndexData &index)
 {
     // Only the blank record a new index starts with goes: an import that found the index
     // already filled leaves its first record alone.
-    Statement first = index.DatabaseObject()->Prepare(
-        QStringLiteral("SELECT min([Record]) FROM ") + Database::QuoteName(index.TableName()));
-    if (!first.Step())
-        return;
-    const qint32 record = qint32(first.Int64(0));
-    first.Reset();
-    if (index.FindRecord(record) && index.Main().isEmpty() && index.Sub1().isEmpty()
+    const qint32 record = index.FirstRecordNumber();
+    if (record != 0 && index.FindRecord(record) && index.Main().isEmpty() && index.Sub1().isEmpty()
         && index.Sub2().isEmpty() && index.Sub3().isEmpty() && index.Page().isEmpty())
         index.Delete();
 }

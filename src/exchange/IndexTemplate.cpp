@@ -1,17 +1,15 @@
 #include "exchange/IndexTemplate.h"
 
-#include "exchange/TableTransfer.h"
 #include "generation/IndexConfiguration.h"
 #include "generation/IndexStyle.h"
-#include "generation/IndexStyleLoader.h"
 #include "storage/AcronymData.h"
 #include "storage/AppError.h"
 #include "storage/Configuration.h"
+#include "storage/DataEntryAidTables.h"
 #include "storage/Database.h"
-#include "storage/IndexData.h"
 #include "storage/SqlError.h"
+#include "storage/TableTransfer.h"
 #include "storage/TranslationData.h"
-#include "text/Sorting.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,29 +25,7 @@ const QString IndexTemplate::DefaultTemplateName = QStringLiteral("default.tpl")
 namespace {
 
 const QString Warning = QStringLiteral("Warning");
-const QString AutoEntryTable = QStringLiteral("AutoEntry_60");
-const QString AutoCompleteTable = QStringLiteral("AutoComplete_60");
-
-// The AutoEntry and AutoComplete tables as the data-entry aids make them, for a template of
-// an index that has never had them: a template always carries both.
-const QStringList &AutoEntryDefinition()
-{
-    static const QStringList definition = { QStringLiteral(
-        "CREATE TABLE \"AutoEntry_60\" (\"Heading\" TEXT PRIMARY KEY COLLATE NOCASE, "
-        "\"Action\" INTEGER DEFAULT 0, \"PromoteChar\" TEXT DEFAULT ' ')") };
-    return definition;
-}
-
-const QStringList &AutoCompleteDefinition()
-{
-    static const QStringList definition = {
-        QStringLiteral("CREATE TABLE \"AutoComplete_60\" (\"ID\" INTEGER PRIMARY KEY "
-                       "AUTOINCREMENT, \"Text\" TEXT DEFAULT '' COLLATE NOCASE, "
-                       "\"Frequency\" INTEGER DEFAULT 0, \"Last Use\" TEXT)"),
-        QStringLiteral("CREATE INDEX \"AutoComplete_60 Lookup\" ON \"AutoComplete_60\" (\"Text\")"),
-    };
-    return definition;
-}
+using Aids = DataEntryAidTables;
 
 bool SameFile(const QString &a, const QString &b)
 {
@@ -117,12 +93,13 @@ bool ImportConfiguration(const std::shared_ptr<Database> &index, IndexStyle &sty
             = Database::Create(scratch.filePath(QStringLiteral("configuration.tvx")));
         TableTransfer::Copy(*copy, sourcePath, IndexConfiguration::TableName());
         IndexStyle loaded = style;
-        if (!IndexConfiguration(Configuration::Shared()).Load(copy, loaded, ui))
+        Configuration store;
+        if (!IndexConfiguration(store).Load(copy, loaded, ui))
             return false;
         loaded.Hours = style.Hours;
         loaded.Minutes = style.Minutes;
         loaded.Seconds = style.Seconds;
-        IndexConfiguration(Configuration::Shared()).Save(index, loaded);
+        IndexConfiguration(store).Save(index, loaded);
         style = loaded;
         return true;
     } catch (const SqlError &) {
@@ -189,14 +166,16 @@ bool IndexTemplate::Export(const std::shared_ptr<Database> &index, const IndexSt
     bool written = false;
     try {
         const std::shared_ptr<Database> target = Database::Create(built);
-        IndexConfiguration(Configuration::Shared()).Save(target, style);
+        Configuration store;
+        IndexConfiguration(store).Save(target, style);
         if (!CopyList<TranslationData>(indexPath, built, ListTable::KeyOrder))
             failures.append(QStringLiteral("Translation Table information could not be exported."));
         if (!CopyList<AcronymData>(indexPath, built, ListTable::KeyOrder))
             failures.append(QStringLiteral("Acronym information could not be exported."));
-        if (!CopyTable(*target, indexPath, AutoEntryTable, AutoEntryDefinition()))
+        if (!CopyTable(*target, indexPath, Aids::AutoEntryName(), Aids::AutoEntryDefinition()))
             failures.append(QStringLiteral("AutoEntry information could not be exported."));
-        if (!CopyTable(*target, indexPath, AutoCompleteTable, AutoCompleteDefinition()))
+        if (!CopyTable(
+                *target, indexPath, Aids::AutoCompleteName(), Aids::AutoCompleteDefinition()))
             failures.append(QStringLiteral("AutoComplete information could not be exported."));
         written = true;
     } catch (const SqlError &) {
@@ -236,10 +215,10 @@ bool IndexTemplate::Import(const std::shared_ptr<Database> &index, IndexStyle &s
         && (!source || !CopyList<AcronymData>(path, indexPath, ListTable::RecordOrder)))
         failures.append(QStringLiteral("Acronym information could not be imported."));
     if ((!askQuestions || Confirmed(ui, QStringLiteral("Import AutoEntry information?")))
-        && (!source || !CopyTable(*index, path, AutoEntryTable)))
+        && (!source || !CopyTable(*index, path, Aids::AutoEntryName())))
         failures.append(QStringLiteral("AutoEntry information could not be imported."));
     if ((!askQuestions || Confirmed(ui, QStringLiteral("Import AutoComplete information?")))
-        && (!source || !CopyTable(*index, path, AutoCompleteTable)))
+        && (!source || !CopyTable(*index, path, Aids::AutoCompleteName())))
         failures.append(QStringLiteral("AutoComplete information could not be imported."));
     ShowFailures(ui, failures);
     return true;
@@ -252,14 +231,6 @@ bool IndexTemplate::ImportDefault(const std::shared_ptr<Database> &index, IndexS
     if (!QFileInfo::exists(path))
         return false;
     return Import(index, style, path, templatesFolder, false, ui);
-}
-
-bool IndexTemplate::ResortForImportedStyle(const std::shared_ptr<Database> &index,
-    const IndexStyle &style, Sorting &sorting, Interaction &ui)
-{
-    IndexStyleLoader::Apply(index, style, sorting);
-    return IndexData::ResortIndex(
-        index->Path(), sorting, ui, IndexData::ResortNotice::ConfigurationChanged);
 }
 
 } // namespace tav

@@ -9,7 +9,6 @@
 namespace tav {
 
 class Database;
-class Sorting;
 struct IndexStyle;
 
 // Index templates (".tpl"): a database file holding an index's style and its lists (the
@@ -44,11 +43,6 @@ public:
     // False when there is none.
     static bool ImportDefault(const std::shared_ptr<Database> &index, IndexStyle &style,
         const QString &templatesFolder, Interaction &ui);
-
-    // What the menu command does after an import: the sort keys take the new style and
-    // translations, and every record is resorted (with the notice). False when cancelled.
-    static bool ResortForImportedStyle(const std::shared_ptr<Database> &index,
-        const IndexStyle &style, Sorting &sorting, Interaction &ui);
 };
 
 } // namespace tav

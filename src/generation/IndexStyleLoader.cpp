@@ -3,17 +3,16 @@
 #include "generation/IndexConfiguration.h"
 #include "generation/IndexStyle.h"
 #include "generation/StyleApplier.h"
-#include "storage/Configuration.h"
 #include "storage/Database.h"
 #include "storage/TranslationData.h"
 #include "text/Sorting.h"
 
 namespace tav {
 
-bool IndexStyleLoader::LoadAndApply(
-    const std::shared_ptr<Database> &db, IndexStyle &style, Sorting &sorting, Interaction &ui)
+bool IndexStyleLoader::LoadAndApply(const std::shared_ptr<Database> &db, Configuration &store,
+    IndexStyle &style, Sorting &sorting, Interaction &ui)
 {
-    IndexConfiguration configuration(Configuration::Shared());
+    IndexConfiguration configuration(store);
     const bool loaded = configuration.Load(db, style, ui);
     Apply(db, style, sorting);
     return loaded;

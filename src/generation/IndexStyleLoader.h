@@ -4,6 +4,7 @@
 
 namespace tav {
 
+class Configuration;
 class Database;
 class Interaction;
 class Sorting;
@@ -16,8 +17,8 @@ class IndexStyleLoader
 public:
     // False, with the store's warning shown and the defaults kept, when the configuration
     // could not be read; the sort-key builder is set up either way.
-    static bool LoadAndApply(
-        const std::shared_ptr<Database> &db, IndexStyle &style, Sorting &sorting, Interaction &ui);
+    static bool LoadAndApply(const std::shared_ptr<Database> &db, Configuration &store,
+        IndexStyle &style, Sorting &sorting, Interaction &ui);
     // Sets the sort-key builder up from style and the translation table of db.
     static void Apply(
         const std::shared_ptr<Database> &db, const IndexStyle &style, Sorting &sorting);

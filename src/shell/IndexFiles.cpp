@@ -114,7 +114,7 @@ bool IndexFiles::NewIndex(bool automatic, const QString &given)
         BusyScope busy(ui, u"Creating new database..."_s, 0);
         CloseIndex();
         int status = 0;
-        if (!IndexData::CreateIndexDatabase(path, status)) {
+        if (!CreateFile(path, status)) {
             const AppError error(Errors::CannotCreateIndex, u"FileManagement"_s, status);
             ui.Message(error.Description(), u"Error Notice"_s, Interaction::Icon::Critical);
             return false;
@@ -128,6 +128,21 @@ bool IndexFiles::NewIndex(bool automatic, const QString &given)
         m_importDefaultTemplate(defaultTemplate);
     }
     return true;
+}
+
+bool IndexFiles::CreateFile(const QString &path, int &status)
+{
+    if (!IndexData::CreateIndexDatabase(path, status))
+        return false;
+    try {
+        IndexConfiguration(m_session.ConfigurationStore()).Save(Database::Open(path), IndexStyle());
+        return true;
+    } catch (const SqlError &error) {
+        status = error.Code();
+    } catch (const AppError &error) {
+        status = error.Code();
+    }
+    return false;
 }
 
 IndexFiles::Content IndexFiles::Probe(const QString &path)
@@ -207,18 +222,15 @@ std::optional<QString> IndexFiles::RenameVersion5(const QString &path)
         // only ever read.
         const QString text = Version5Conversion::ConfigurationText(oldPath);
         const std::shared_ptr<Database> db = Database::Open(path);
-        IndexConfiguration configuration(Configuration::Shared());
-        if (!text.isEmpty()) {
-            db->Execute(u"CREATE TABLE "_s + Database::QuoteName(IndexConfiguration::TableName())
-                + u" ("_s + Database::QuoteName(IndexConfiguration::FieldName()) + u" TEXT)"_s);
-            db->Prepare(u"INSERT INTO "_s + Database::QuoteName(IndexConfiguration::TableName())
-                  + u" VALUES (?1)"_s)
-                .Bind(1, text)
-                .Execute();
-        }
+        IndexConfiguration configuration(m_session.ConfigurationStore());
+        if (!text.isEmpty())
+            Configuration::ReplaceDatabaseText(
+                *db, IndexConfiguration::TableName(), IndexConfiguration::FieldName(), text);
         IndexStyle style;
         configuration.LoadVersion5(db, style, ui);
-        db->Execute(u"DELETE FROM "_s + Database::QuoteName(IndexConfiguration::TableName()));
+        // The old keys go: the style is saved afresh with the current ones.
+        Configuration::ReplaceDatabaseText(
+            *db, IndexConfiguration::TableName(), IndexConfiguration::FieldName(), QString());
         configuration.Save(db, style);
     } catch (const std::exception &error) {
         UndoVersion5(path, oldPath);
@@ -328,7 +340,7 @@ void IndexFiles::CloseIndex()
     m_session.Elapsed() = ElapsedTime();
     style.IndexHasChanged = m_session.ViewIndex().IndexHasChanged();
     try {
-        IndexConfiguration(Configuration::Shared())
+        IndexConfiguration(m_session.ConfigurationStore())
             .Save(m_session.ViewIndex().DatabaseObject(), style);
     } catch (const AppError &) {
         // Closing goes on: the records are safe, only the working state is not kept.
@@ -420,23 +432,13 @@ bool IndexFiles::SaveGrouped(const QString &previous, const QString &target)
             IndexData::CreateNamedVersion6Table(*copy, IndexData::IndexTableName);
             AttachedDatabase source(*copy, previous, u"source"_s);
             {
-                // Every field but the record number, so the copies are numbered from 1.
-                QStringList fields;
-                for (int field = 1; field < IndexData::TableFieldCount; ++field)
-                    fields.append(Database::QuoteName(IndexData::FieldName(field)));
-                const QString table = Database::QuoteName(IndexData::IndexTableName);
-                Statement copyRecord = copy->Prepare(u"INSERT INTO main."_s + table + u" ("_s
-                    + fields.join(u',') + u") SELECT "_s + fields.join(u',') + u" FROM "_s
-                    + source.Schema() + u'.' + table + u" WHERE \"Record\" = ?1"_s);
-                Transaction transaction(*copy);
+                QList<qint32> records;
+                for (view.MoveFirst(); !view.EndOfFile(); view.MoveNext())
+                    records.append(view.Record());
                 BusyScope busy(ui, u"Saving..."_s, view.RecordCount());
                 qint64 done = 0;
-                for (view.MoveFirst(); !view.EndOfFile(); view.MoveNext()) {
-                    copyRecord.Bind(1, view.Record()).Execute();
-                    copyRecord.Reset();
-                    busy.Progress(++done);
-                }
-                transaction.Commit();
+                IndexData::CopyRecords(
+                    *copy, source.Schema(), records, [&busy, &done] { busy.Progress(++done); });
             }
             // The style and lists as saved at closing, as a template would carry them; the
             // time spent belongs to the original.
@@ -447,7 +449,7 @@ bool IndexFiles::SaveGrouped(const QString &previous, const QString &target)
         }
         {
             const std::shared_ptr<Database> copy = Database::Open(replacement.TemporaryPath());
-            IndexConfiguration configuration(Configuration::Shared());
+            IndexConfiguration configuration(m_session.ConfigurationStore());
             IndexStyle style;
             configuration.Load(copy, style, ui);
             style.Hours = style.Minutes = style.Seconds = 0;

@@ -56,6 +56,12 @@ public:
     void Reopen(const QString &path);
 
     static QString UntitledPath(const QString &indexesFolder);
+    // Creates an empty index at path, replacing any file there, with the style of a new
+    // index stored in it: its keys are marked as made by the current sorting rules, so that
+    // opening it never resorts it as an index of an older release. False, with the reason in
+    // status, when it cannot be created. Every new index of the program and the tool is
+    // made here.
+    bool CreateFile(const QString &path, int &status);
 
 private:
     enum class Content { Current, Version5, Unopenable };

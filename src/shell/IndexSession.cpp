@@ -1,12 +1,10 @@
 #include "shell/IndexSession.h"
 
 #include "generation/IndexStyleLoader.h"
-#include "shell/IndexWindow.h"
 #include "shell/ProgramSettings.h"
 #include "shell/UserMessages.h"
 #include "storage/AcronymData.h"
 #include "storage/AppError.h"
-#include "storage/IndexData.h"
 #include "storage/Interaction.h"
 #include "storage/TranslationData.h"
 
@@ -33,6 +31,21 @@ bool OpenList(std::unique_ptr<Table> &table, const QString &path, int sortMode,
     }
 }
 
+// What sort keys are built from: the sorting settings (translations included) and the number
+// of subheading levels.
+struct SortingState
+{
+    SortSettings settings;
+    int levels;
+
+    explicit SortingState(const Sorting &sorting)
+        : settings(sorting.Settings())
+        , levels(sorting.SubheadingLevels())
+    {
+    }
+    bool operator==(const SortingState &) const = default;
+};
+
 } // namespace
 
 IndexSession::IndexSession(Interaction &ui, ProgramSettings &settings, const QString &settingsPath)
@@ -44,17 +57,18 @@ IndexSession::IndexSession(Interaction &ui, ProgramSettings &settings, const QSt
 
 IndexSession::~IndexSession() = default;
 
-void IndexSession::OpenRecords(const QString &path)
+void IndexSession::OpenRecords(const QString &path, EmptyIndex empty)
 {
     auto view = std::make_unique<IndexData>(m_sorting);
     view->SetDatabaseName(path);
     m_path = view->DatabaseName();
     m_view = std::move(view);
     m_style = IndexStyle();
-    IndexStyleLoader::LoadAndApply(m_view->DatabaseObject(), m_style, m_sorting, m_ui);
+    IndexStyleLoader::LoadAndApply(
+        m_view->DatabaseObject(), m_configuration, m_style, m_sorting, m_ui);
     m_view->SetIndexHasChanged(m_style.IndexHasChanged);
     m_view->SetUserInitials(m_settings.Initials);
-    if (m_view->RecordCount() == 0) {
+    if (empty == EmptyIndex::GetsBlankRecord && m_view->RecordCount() == 0) {
         int status = 0;
         m_view->AddEntry(QString(), QString(), QString(), QString(), QString(), status);
     }
@@ -103,8 +117,25 @@ void IndexSession::RefreshRecords()
     m_view->OpenDynaset(IndexData::View);
     m_view->MoveFirst();
     ReopenSorted();
-    if (m_window)
-        m_window->RecordsReplaced();
+    Q_EMIT RecordsReplaced();
+}
+
+bool IndexSession::ApplyStyle(IndexData::ResortNotice notice, Resort when)
+{
+    const SortingState before(m_sorting);
+    IndexStyleLoader::Apply(m_view->DatabaseObject(), m_style, m_sorting);
+    bool resorted = true;
+    if (when == Resort::Always || !(SortingState(m_sorting) == before)) {
+        try {
+            resorted = IndexData::ResortIndex(m_path, m_sorting, m_ui, notice);
+        } catch (...) {
+            RefreshRecords();
+            throw;
+        }
+        RefreshRecords();
+    }
+    Q_EMIT StyleChanged();
+    return resorted;
 }
 
 void IndexSession::Clear()

@@ -4,8 +4,11 @@
 #include "shell/ElapsedTime.h"
 #include "shell/IndexLock.h"
 #include "shell/OpenIndexList.h"
+#include "storage/Configuration.h"
+#include "storage/IndexData.h"
 #include "text/Sorting.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -13,7 +16,6 @@
 namespace tav {
 
 class AcronymData;
-class IndexData;
 class IndexWindow;
 class Interaction;
 class TranslationData;
@@ -21,9 +23,13 @@ struct ProgramSettings;
 
 // The one open index of this copy of the program and what lives while it is open: the view
 // and sorted record cursors, the style, the list tables, the elapsed time and the lock that
-// keeps other copies out. IndexFiles opens and closes it; every other command works on it.
-class IndexSession
+// keeps other copies out. IndexFiles opens and closes it; every other command works on it,
+// and the operations that change the style or replace the records are its own, so that the
+// window and the command-line tool do them alike. It announces those changes with signals.
+class IndexSession : public QObject
 {
+    Q_OBJECT
+
 public:
     IndexSession(Interaction &ui, ProgramSettings &settings, const QString &settingsPath);
     ~IndexSession();
@@ -32,6 +38,9 @@ public:
 
     Interaction &Ui() { return m_ui; }
     ProgramSettings &Settings() { return m_settings; }
+    // The store through which index styles and other configuration texts are read and
+    // written.
+    Configuration &ConfigurationStore() { return m_configuration; }
     OpenIndexList &OpenIndexes() { return m_openIndexes; }
     Sorting &SortingRules() { return m_sorting; }
     IndexWindow *Window() const { return m_window; }
@@ -54,9 +63,11 @@ public:
     bool RefusalsQuiet() const { return m_refusalsQuietAtStart && !m_openedBefore; }
     void SetRefusalsQuietAtStart(bool quiet) { m_refusalsQuietAtStart = quiet; }
 
-    // Opens the records of path in the view cursor (an empty records table gets one blank
-    // record) and loads the style; raises AppError when the file cannot be opened.
-    void OpenRecords(const QString &path);
+    // Whether an index without records is given the blank record the grid types into.
+    enum class EmptyIndex { GetsBlankRecord, StaysEmpty };
+    // Opens the records of path in the view cursor and loads the style; raises AppError when
+    // the file cannot be opened.
+    void OpenRecords(const QString &path, EmptyIndex empty = EmptyIndex::GetsBlankRecord);
     // Opens the list tables and starts the elapsed time; false with the notice shown when a
     // list table cannot be opened. The stored filter and view order are then put back by
     // ViewModes, which works on this session.
@@ -69,9 +80,25 @@ public:
     // Drops every cursor and table; the lock stays with its holder, IndexFiles.
     void Clear();
 
+    enum class Resort { WhenSortingChanged, Always };
+    // Puts the style, as changed by the caller, into effect: the sort-key builder is set up
+    // from it and from the translation table; when that changed how keys are built (or when
+    // a resort is asked for) every key is rebuilt with the notice given and the cursors are
+    // opened again. False when the resort was cancelled; the cursors are opened again even
+    // then, on the records as they are.
+    bool ApplyStyle(IndexData::ResortNotice notice, Resort when = Resort::WhenSortingChanged);
+
+Q_SIGNALS:
+    // The style was put into effect: what shows it (the preview) is set up again.
+    void StyleChanged();
+    // Records were added, removed or rekeyed wholesale and the cursors opened again on the
+    // first record.
+    void RecordsReplaced();
+
 private:
     Interaction &m_ui;
     ProgramSettings &m_settings;
+    Configuration m_configuration;
     OpenIndexList m_openIndexes;
     Sorting m_sorting;
     IndexWindow *m_window = nullptr;

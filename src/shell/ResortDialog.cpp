@@ -1,7 +1,6 @@
 #include "shell/ResortDialog.h"
 
 #include "generation/IndexStyle.h"
-#include "generation/IndexStyleLoader.h"
 #include "shell/IndexSession.h"
 #include "shell/ViewRefresh.h"
 #include "shell/ViewWindow.h"
@@ -51,10 +50,8 @@ bool ResortDialog::Accept(int method)
     IndexData &view = m_session.ViewIndex();
     ChooseMethod(m_session.Style(), method);
     view.SetIndexHasChanged(true);
-    IndexStyleLoader::Apply(view.DatabaseObject(), m_session.Style(), m_session.SortingRules());
     const bool resorted
-        = IndexData::ResortIndex(m_session.Path(), m_session.SortingRules(), m_session.Ui());
-    m_session.RefreshRecords();
+        = m_session.ApplyStyle(IndexData::ResortNotice::None, IndexSession::Resort::Always);
     const qint32 first = view.CursorRecord();
     ViewRefresh(m_session, m_window).ShowView(first, first);
     return resorted;

@@ -1,6 +1,5 @@
 #include "shell/SelectedMarks.h"
 
-#include "storage/Database.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
 
@@ -13,21 +12,9 @@ SqlCriteria SelectedMarks::GroupCriteria()
 
 void SelectedMarks::Replace(IndexData &view, const QList<qint32> &records, Interaction &ui)
 {
-    Database &db = *view.DatabaseObject();
-    const QString table = Database::QuoteName(view.TableName());
     BusyScope busy(ui, QStringLiteral("Grouping..."), records.size());
-    Transaction transaction(db);
-    // Only the records marked before are written, not every record of the index.
-    db.Execute(QStringLiteral("UPDATE ") + table
-        + QStringLiteral(" SET [Selected] = 0 WHERE [Selected] <> 0"));
-    Statement mark = db.Prepare(QStringLiteral("UPDATE ") + table
-        + QStringLiteral(" SET [Selected] = -1 WHERE [Record] = ?"));
     qint64 done = 0;
-    for (const qint32 record : records) {
-        mark.Bind(1, record).Execute();
-        busy.Progress(++done);
-    }
-    transaction.Commit();
+    view.ReplaceSelected(records, [&busy, &done] { busy.Progress(++done); });
 }
 
 } // namespace tav

@@ -101,7 +101,7 @@ bool Snapshots::Revert()
     try {
         Database &db = *records.DatabaseObject();
         Transaction transaction(db);
-        db.Execute(u"DELETE FROM "_s + Database::QuoteName(IndexData::IndexTableName));
+        records.DeleteAllRecords();
         BusyScope busy(ui, u"Importing record: "_s, lines.size());
         qint64 done = 0;
         for (const QString &line : std::as_const(lines)) {

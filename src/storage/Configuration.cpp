@@ -297,15 +297,41 @@ bool HasKey(const QString &line, const QString &key)
 
 } // namespace
 
-Configuration &Configuration::Shared()
-{
-    static Configuration shared;
-    return shared;
-}
-
 QString Configuration::InternalDatabasePath()
 {
     return QStringLiteral("Internal database");
+}
+
+QString Configuration::ReadDatabaseText(
+    const QString &path, const QString &tableName, const QString &fieldName)
+{
+    try {
+        const std::shared_ptr<Database> db = Database::Open(path, Database::ReadOnly);
+        if (!db->TableExists(tableName))
+            return QString();
+        Statement read
+            = db->Prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
+                              .arg(Database::QuoteName(fieldName), Database::QuoteName(tableName)));
+        return read.Step() ? read.Text(0) : QString();
+    } catch (const SqlError &) {
+        return QString();
+    }
+}
+
+void Configuration::ReplaceDatabaseText(
+    Database &db, const QString &tableName, const QString &fieldName, const QString &text)
+{
+    const QString table = Database::QuoteName(tableName);
+    const QString field = Database::QuoteName(fieldName);
+    Transaction transaction(db);
+    if (!db.TableExists(tableName))
+        db.Execute(QStringLiteral("CREATE TABLE %1 (%2 TEXT)").arg(table, field));
+    db.Execute(QStringLiteral("DELETE FROM %1").arg(table));
+    if (!text.isEmpty())
+        db.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?1)").arg(table, field))
+            .Bind(1, text)
+            .Execute();
+    transaction.Commit();
 }
 
 bool Configuration::Create(const QString &path)

@@ -30,10 +30,17 @@ public:
         SingleEntryNotWritten = 3,
     };
 
-    // The instance shared by the whole program.
-    static Configuration &Shared();
     // The path reported while the text comes from a table: "Internal database".
     static QString InternalDatabasePath();
+    // The text held in fieldName of the first row of tableName in the file at path, read
+    // without writing to the file; empty when there is none or the file cannot be read.
+    static QString ReadDatabaseText(
+        const QString &path, const QString &tableName, const QString &fieldName);
+    // Makes text (none when empty) the whole text held in fieldName of tableName of db,
+    // creating the table when missing: a text brought in from elsewhere, opened afterwards
+    // like any other. Throws SqlError when it cannot be written.
+    static void ReplaceDatabaseText(
+        Database &db, const QString &tableName, const QString &fieldName, const QString &text);
 
     // Creates the file or empties it.
     bool Create(const QString &path);

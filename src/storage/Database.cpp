@@ -204,6 +204,17 @@ void Database::DropTable(const QString &name)
     Execute(QStringLiteral("DROP TABLE ") + QuoteName(name));
 }
 
+void Database::SetFlushEveryCommit(bool on)
+{
+    Execute(on ? QStringLiteral("PRAGMA synchronous = FULL")
+               : QStringLiteral("PRAGMA synchronous = NORMAL"));
+}
+
+void Database::FlushLog()
+{
+    Execute(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
 void Database::CompactInto(const QString &newPath)
 {
     if (QFileInfo::exists(newPath))

@@ -49,6 +49,12 @@ public:
     // Writes a compacted copy to newPath (which must not exist).
     void CompactInto(const QString &newPath);
 
+    // Whether every commit waits until it is on disk (the default) or only until the log
+    // has it; a bulk write may defer the flushes and make up for them with FlushLog.
+    void SetFlushEveryCommit(bool on);
+    // Writes what the log holds into the file, as far as no reader stands in the way.
+    void FlushLog();
+
     // Nested transactions: only the outermost commit makes the work durable. Use the RAII
     // Transaction where a scope fits.
     void BeginTransaction();

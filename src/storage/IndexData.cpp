@@ -480,6 +480,57 @@ void IndexData::Delete()
     }
 }
 
+void IndexData::CopyRecords(Database &target, const QString &sourceSchema,
+    const QList<qint32> &records, const std::function<void()> &afterEach)
+{
+    QStringList fields;
+    for (int field = 1; field < TableFieldCount; ++field)
+        fields.append(Bracket(FieldName(field)));
+    const QString table = Bracket(IndexTableName);
+    Statement copyRecord = target.Prepare(QStringLiteral("INSERT INTO main.") + table
+        + QStringLiteral(" (") + fields.join(u',') + QStringLiteral(") SELECT ") + fields.join(u',')
+        + QStringLiteral(" FROM ") + sourceSchema + u'.' + table
+        + QStringLiteral(" WHERE [Record] = ?1"));
+    Transaction transaction(target);
+    for (const qint32 record : records) {
+        copyRecord.Bind(1, record).Execute();
+        copyRecord.Reset();
+        afterEach();
+    }
+    transaction.Commit();
+}
+
+void IndexData::DeleteAllRecords()
+{
+    m_db->Execute(QStringLiteral("DELETE FROM ") + Bracket(m_tableName));
+    InvalidateRow();
+    m_db->SetIndexHasChanged(true);
+}
+
+qint32 IndexData::FirstRecordNumber() const
+{
+    Statement first
+        = m_db->Prepare(QStringLiteral("SELECT min([Record]) FROM ") + Bracket(m_tableName));
+    return first.Step() ? static_cast<qint32>(first.Int64(0)) : 0;
+}
+
+void IndexData::ReplaceSelected(
+    const QList<qint32> &records, const std::function<void()> &afterEach)
+{
+    const QString table = Bracket(m_tableName);
+    Transaction transaction(*m_db);
+    m_db->Execute(QStringLiteral("UPDATE ") + table
+        + QStringLiteral(" SET [Selected] = 0 WHERE [Selected] <> 0"));
+    Statement mark = m_db->Prepare(QStringLiteral("UPDATE ") + table
+        + QStringLiteral(" SET [Selected] = -1 WHERE [Record] = ?"));
+    for (const qint32 record : records) {
+        mark.Bind(1, record).Execute();
+        afterEach();
+    }
+    transaction.Commit();
+    InvalidateRow();
+}
+
 bool IndexData::VisitPages(
     const std::function<bool(qint32 record, const QString &page)> &visit) const
 {

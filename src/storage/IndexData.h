@@ -74,6 +74,12 @@ public:
     std::shared_ptr<Database> DatabaseObject() const { return m_db; }
     bool AddIndexTable(const QString &name, int &status);
     static void CreateNamedVersion6Table(Database &db, const QString &name);
+    // Copies the given records, in that order, from the records table of the database
+    // attached to target under sourceSchema into target's records table, in one transaction:
+    // every field but the record number, so the copies are numbered anew from 1 in a new
+    // table. afterEach is called after each record.
+    static void CopyRecords(Database &target, const QString &sourceSchema,
+        const QList<qint32> &records, const std::function<void()> &afterEach);
     static QString FieldName(int tableField);
     QString SnapshotPath() const;
 
@@ -142,6 +148,13 @@ public:
     bool VisitPages(const std::function<bool(qint32 record, const QString &page)> &visit) const;
     // Removes the current row from the table.
     void Delete();
+    // Removes every record of the table; the cursor sees it once opened again.
+    void DeleteAllRecords();
+    // The lowest record number of the table, whatever the cursor holds; 0 when it is empty.
+    qint32 FirstRecordNumber() const;
+    // Sets the Selected flag of exactly these records, in one transaction, calling afterEach
+    // after each. Only the records flagged before are cleared, not every record of the index.
+    void ReplaceSelected(const QList<qint32> &records, const std::function<void()> &afterEach);
 
     // Fields of the current record (empty when there is none).
     qint32 Record() const;

@@ -99,6 +99,8 @@ expect_failure "missing file argument"
 run new "$index"
 expect_success "new creates an index"
 expect_output "new prints nothing" ''
+run style "$index" get General SP2
+expect_output "a new index is marked as keyed by the current rules, as the program's are" 'True\n'
 run records "$index"
 expect_success "records of an empty index"
 expect_output "an empty index lists only the header" 'Record\tMain\tSub1\tSub2\tSub3\tPage\n'
@@ -305,6 +307,8 @@ exchanged="$work/exchanged.tvx"
 printf '"Main","Sub1","Page"\r\n"cats","diet","12"\r\n"dogs","","xi"\r\n' >"$work/in.txt"
 run import "$exchanged" "$work/in.txt" --header
 expect_output "import creates the index and reports its count" 'Imported 2 records\n'
+run style "$exchanged" get General SP2
+expect_output "an index made by import is marked as keyed by the current rules" 'True\n'
 printf 'cats\tdiet\t12, 15\r\nbirds\tsee felines; dogs\r\n' >"$work/in.dat"
 run import "$exchanged" "$work/in.dat"
 expect_output "a CINDEX backup splits its locators" 'Imported 4 records\n'

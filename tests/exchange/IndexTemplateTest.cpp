@@ -44,8 +44,8 @@ QStringList AutoEntryRows(Database &db)
 IndexStyle StoredStyle(ScratchIndex &scratch)
 {
     IndexStyle style;
-    IndexConfiguration(Configuration::Shared())
-        .Load(scratch.Index().DatabaseObject(), style, scratch.Ui());
+    Configuration store;
+    IndexConfiguration(store).Load(scratch.Index().DatabaseObject(), style, scratch.Ui());
     return style;
 }
 

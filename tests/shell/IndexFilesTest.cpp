@@ -10,6 +10,7 @@
 #include "storage/Configuration.h"
 #include "storage/Database.h"
 #include "storage/IndexData.h"
+#include "text/Sorting.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +39,7 @@ protected:
     void SetStyle(const QString &path, const std::function<void(IndexStyle &)> &change)
     {
         auto db = Database::Open(path);
-        IndexConfiguration configuration(Configuration::Shared());
+        IndexConfiguration configuration(session.ConfigurationStore());
         IndexStyle style;
         configuration.Load(db, style, ui);
         change(style);
@@ -49,7 +50,7 @@ protected:
     {
         auto db = Database::Open(path);
         IndexStyle style;
-        IndexConfiguration(Configuration::Shared()).Load(db, style, ui);
+        IndexConfiguration(session.ConfigurationStore()).Load(db, style, ui);
         return style;
     }
 };
@@ -292,6 +293,27 @@ TEST_F(IndexFilesTest, IndexOfAnOlderReleaseIsResortedUnlessKept)
         files.CloseIndex();
         EXPECT_TRUE(StyleOf(path).SP2);
     }
+}
+
+TEST_F(IndexFilesTest, IndexMadeByTheToolOpensWithoutTheOldReleaseResort)
+{
+    // The command-line tool makes its new indexes here and adds records without a window.
+    const QString path = PathOf(QStringLiteral("made.tvx"));
+    int status = 0;
+    ASSERT_TRUE(files.CreateFile(path, status)) << status;
+    {
+        Sorting sorting;
+        IndexData records(sorting);
+        records.SetDatabaseName(path);
+        ASSERT_TRUE(records.AddEntry(QStringLiteral("apple"), QString(), QString(), QString(),
+            QStringLiteral("12"), status));
+    }
+    Database::Open(path)->Execute(
+        QStringLiteral("UPDATE \"TAV Index v60\" SET \"Sort Key\" = 'kept'"));
+
+    ASSERT_TRUE(files.OpenIndex(path, false));
+    EXPECT_EQ(TakeMessages(), QStringList());
+    EXPECT_EQ(session.ViewIndex().SortKey(), QStringLiteral("kept"));
 }
 
 TEST_F(IndexFilesTest, SaveAsCopiesTheWholeIndexAndOpensTheCopy)

@@ -22,7 +22,6 @@ public:
     GridLayout::State GridState() override { return grid; }
     void IndexOpened() override { calls.append(QStringLiteral("opened")); }
     void IndexClosed() override { calls.append(QStringLiteral("closed")); }
-    void RecordsReplaced() override { calls.append(QStringLiteral("replaced")); }
 
     QStringList calls;
     GridLayout::State grid {

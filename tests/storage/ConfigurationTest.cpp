@@ -595,17 +595,17 @@ TEST(Configuration, NothingOpenRaisesOrReportsStatus)
     config.CloseFromDatabase();
 }
 
-TEST(Configuration, CreateMakesOrEmptiesTheFileAndSharedIsOneObject)
+TEST(Configuration, CreateMakesOrEmptiesTheFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("new.ini"));
-    ASSERT_TRUE(Configuration::Shared().Create(path));
+    Configuration config;
+    ASSERT_TRUE(config.Create(path));
     EXPECT_EQ(QFile(path).size(), 0);
     WriteBytes(path, "[A]\r\n");
-    ASSERT_TRUE(Configuration::Shared().Create(path));
+    ASSERT_TRUE(config.Create(path));
     EXPECT_EQ(QFile(path).size(), 0);
-    EXPECT_FALSE(Configuration::Shared().Create(dir.filePath(QStringLiteral("no/such/new.ini"))));
-    EXPECT_EQ(&Configuration::Shared(), &Configuration::Shared());
+    EXPECT_FALSE(config.Create(dir.filePath(QStringLiteral("no/such/new.ini"))));
 }
 
 class ConfigurationTable : public ::testing::Test

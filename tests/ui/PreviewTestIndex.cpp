@@ -2,6 +2,7 @@
 
 #include "generation/IndexStyleLoader.h"
 #include "generation/StyleApplier.h"
+#include "storage/Configuration.h"
 
 namespace tav::test {
 
@@ -11,7 +12,8 @@ PreviewTestIndex::PreviewTestIndex()
     int status = 0;
     IndexData::CreateIndexDatabase(path, status);
     records.SetDatabaseName(path);
-    IndexStyleLoader::LoadAndApply(records.DatabaseObject(), style, sorting, ui);
+    Configuration store;
+    IndexStyleLoader::LoadAndApply(records.DatabaseObject(), store, style, sorting, ui);
 }
 
 void PreviewTestIndex::Add(const std::vector<PreviewRecord> &added)

@@ -40,13 +40,12 @@ constexpr std::array<Command, 4> LevelCommands { Command::SubheadingLevels0,
 
 } // namespace
 
-GridColumnCommands::GridColumnCommands(MainActions &actions, IndexSession &session,
-    std::function<TAVGrid *()> grid, std::function<void()> setUpPreview, QObject *parent)
+GridColumnCommands::GridColumnCommands(
+    MainActions &actions, IndexSession &session, std::function<TAVGrid *()> grid, QObject *parent)
     : QObject(parent)
     , m_actions(actions)
     , m_session(session)
     , m_grid(std::move(grid))
-    , m_setUpPreview(std::move(setUpPreview))
 {
     for (const auto &[command, col] : ColumnToggles) {
         QAction *action = m_actions.Action(command);
@@ -139,20 +138,12 @@ void GridColumnCommands::SetSubheadingLevels(int levels)
     if (!grid || !m_session.IsOpen())
         return;
     grid->CommitAll(false);
-    IndexData &view = m_session.ViewIndex();
     m_session.Style().SubheadingLevels = levels;
-    view.SetIndexHasChanged(true);
-    m_session.SortingRules().SetSubheadingLevels(levels);
-    m_setUpPreview();
+    m_session.ViewIndex().SetIndexHasChanged(true);
     ColumnsFollowLevels();
-    // The sort keys are built from as many heading levels as are in use. A failed or
-    // cancelled resort still leaves the view opened again on the records as they are.
-    Interaction &ui = m_session.Ui();
-    GuardedCommand::Run(ui, [this, &ui] {
-        IndexData::ResortIndex(m_session.Path(), m_session.SortingRules(), ui,
-            IndexData::ResortNotice::ConfigurationChanged);
-    });
-    GuardedCommand::Run(ui, [this] { m_session.RefreshRecords(); });
+    // The sort keys are built from as many heading levels as are in use.
+    GuardedCommand::Run(m_session.Ui(),
+        [this] { m_session.ApplyStyle(IndexData::ResortNotice::ConfigurationChanged); });
     UpdateCheckMarks();
 }
 

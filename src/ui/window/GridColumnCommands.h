@@ -17,10 +17,9 @@ class TAVGrid;
 class GridColumnCommands : public QObject
 {
 public:
-    // grid gives the open index's grid (null while none is open); setUpPreview sets the
-    // preview up again from the style.
+    // grid gives the open index's grid (null while none is open).
     GridColumnCommands(MainActions &actions, IndexSession &session, std::function<TAVGrid *()> grid,
-        std::function<void()> setUpPreview, QObject *parent = nullptr);
+        QObject *parent = nullptr);
 
     // The index opened with its stored layout: the shown columns go into the fixed order, a
     // layout made by default shares the width equally, and the check marks follow.
@@ -34,7 +33,8 @@ public:
     // the first column.
     void EqualizeWidths(bool ask);
     // Makes levels the number of subheading levels: the sort keys and the preview use it,
-    // the grid shows the subheading columns it needs, and the whole index is resorted.
+    // the grid shows the subheading columns it needs, and the whole index is resorted when
+    // the keys change.
     void SetSubheadingLevels(int levels);
     // Shows the subheading columns the style's levels use; when that changed any column the
     // user is offered equal widths.
@@ -47,7 +47,6 @@ private:
     MainActions &m_actions;
     IndexSession &m_session;
     std::function<TAVGrid *()> m_grid;
-    std::function<void()> m_setUpPreview;
 };
 
 } // namespace tav

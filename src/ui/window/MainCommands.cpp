@@ -97,7 +97,8 @@ void MainCommands::Save()
     m_settingsFile.SaveProgramSettings(session.Settings());
     IndexStyle &style = session.Style();
     style.IndexHasChanged = session.ViewIndex().IndexHasChanged();
-    IndexConfiguration(Configuration::Shared()).Save(session.ViewIndex().DatabaseObject(), style);
+    IndexConfiguration(session.ConfigurationStore())
+        .Save(session.ViewIndex().DatabaseObject(), style);
 }
 
 void MainCommands::Generate()

@@ -76,7 +76,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     , m_commands(new MainCommands(*m_actions, *m_files, *m_settingsFile, this))
     , m_columnCommands(new GridColumnCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
-          [this] { SetUpPreview(); }, this))
+          this))
     , m_selectCommands(new EntrySelectCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           this))
@@ -85,6 +85,8 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
 {
     m_resizeBlocked = true;
     m_session->SetWindow(this);
+    connect(m_session.get(), &IndexSession::StyleChanged, this, &MainWindow::SetUpPreview);
+    connect(m_session.get(), &IndexSession::RecordsReplaced, this, &MainWindow::RecordsReplaced);
 
     m_actions->BuildMenuBar(menuBar());
     m_toolbars->BuildMainToolbar(*m_actions);
@@ -211,10 +213,6 @@ void MainWindow::ConnectCommands()
         if (command != commands.cend())
             m_actions->Action(*command)->trigger();
     });
-
-    // Imported options change the style the preview is drawn in (this runs after the import).
-    connect(m_actions->Action(Command::ImportIndexOptions), &QAction::triggered, this,
-        &MainWindow::SetUpPreview);
 
     connect(m_actions->Action(Command::SelectAll), &QAction::triggered, this, [this] {
         if (m_gridPane)

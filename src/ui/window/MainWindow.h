@@ -69,7 +69,8 @@ public:
     GridLayout::State GridState() override;
     void IndexOpened() override;
     void IndexClosed() override;
-    void RecordsReplaced() override;
+    // The session replaced the records: the grid starts again on its first row.
+    void RecordsReplaced();
 
     // PreviewListener
     bool GotoRecord(qint32 record) override;

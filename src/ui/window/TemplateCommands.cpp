@@ -9,7 +9,6 @@
 #include "storage/Configuration.h"
 #include "storage/Database.h"
 #include "storage/IndexData.h"
-#include "text/Sorting.h"
 
 namespace tav {
 
@@ -37,14 +36,13 @@ template <typename Read> bool TemplateCommands::ImportClosed(Read read)
     {
         const std::shared_ptr<Database> index = Database::Open(path);
         IndexStyle style;
-        IndexConfiguration(Configuration::Shared()).Load(index, style, ui);
+        IndexConfiguration(session.ConfigurationStore()).Load(index, style, ui);
         imported = read(index, style);
-        if (imported) {
-            Sorting sorting;
-            IndexTemplate::ResortForImportedStyle(index, style, sorting, ui);
-        }
     }
-    m_files.OpenIndex(path, true);
+    // The keys are rebuilt under the imported rules once the index is open on them.
+    if (m_files.OpenIndex(path, true) && imported)
+        session.ApplyStyle(
+            IndexData::ResortNotice::ConfigurationChanged, IndexSession::Resort::Always);
     return imported;
 }
 

@@ -1,4 +1,4 @@
-#include "exchange/TableTransfer.h"
+#include "storage/TableTransfer.h"
 
 #include "storage/Database.h"
 #include "storage/SqlError.h"
