@@ -62,13 +62,12 @@ void BenchmarkSize(int count)
         if (!path)
             return;
         tav::bench::IndexGenerator generator;
-        bulkAdds.push_back(
-            tav::bench::RecordFiller::Add(*path, sorting, generator, count, true));
+        bulkAdds.push_back(tav::bench::RecordFiller::Add(*path, sorting, generator, count, true));
         QFile::remove(*path);
     }
     const double bulkAdd = BenchReport::Median(bulkAdds);
-    BenchReport::Figure(QStringLiteral("bulk add (AddEntry, key indexes rebuilt)"),
-        Goal(count, bulkAdd, 200000));
+    BenchReport::Figure(
+        QStringLiteral("bulk add (AddEntry, key indexes rebuilt)"), Goal(count, bulkAdd, 200000));
 
     std::vector<double> floors;
     for (int i = 0; i < runs; ++i) {
@@ -106,8 +105,8 @@ void BenchmarkSize(int count)
         std::vector<double> imports;
         qint64 added = 0;
         for (int i = 0; i < (text ? runs : 1); ++i) {
-            const std::optional<QString> targetPath = BenchReport::NewIndex(folder,
-                QStringLiteral("import-%1-%2.tvx").arg(format.extension).arg(i));
+            const std::optional<QString> targetPath = BenchReport::NewIndex(
+                folder, QStringLiteral("import-%1-%2.tvx").arg(format.extension).arg(i));
             if (!targetPath)
                 return;
             IndexData target(sorting);

@@ -19,8 +19,8 @@ struct ChildRun
         const QString &program, const QStringList &arguments, const QString &logPath);
     // Runs the same times times: the median wall time and the highest peak, or the first
     // failed run as it was.
-    static ChildRun Median(const QString &program, const QStringList &arguments,
-        const QString &logPath, int times);
+    static ChildRun Median(
+        const QString &program, const QStringList &arguments, const QString &logPath, int times);
 };
 
 } // namespace tav::bench

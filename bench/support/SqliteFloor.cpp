@@ -18,8 +18,8 @@ class Connection
 public:
     explicit Connection(const QString &path)
     {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE,
-                nullptr)
+        if (sqlite3_open_v2(
+                QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr)
             == SQLITE_OK)
             KeyCollation::Register(m_db);
     }
@@ -29,8 +29,7 @@ public:
 
     bool Run(const QString &sql)
     {
-        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr)
-            == SQLITE_OK;
+        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     sqlite3_stmt *Prepare(const QString &sql)
     {

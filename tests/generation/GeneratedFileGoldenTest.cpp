@@ -33,8 +33,8 @@ void AddFixtureRecords(GenerationTestIndex &index)
                     field.replace(field.indexOf(u'_'), 1,
                         open ? QStringLiteral("/i1") : QStringLiteral("/i0"));
             }
-            const QByteArray utf8[] = { fields[0].toUtf8(), fields[1].toUtf8(),
-                fields[2].toUtf8(), fields[3].toUtf8(), fields[4].toUtf8() };
+            const QByteArray utf8[] = { fields[0].toUtf8(), fields[1].toUtf8(), fields[2].toUtf8(),
+                fields[3].toUtf8(), fields[4].toUtf8() };
             index.Add({ { utf8[0].constData(), utf8[1].constData(), utf8[2].constData(),
                 utf8[3].constData(), utf8[4].constData() } });
         }
@@ -72,8 +72,8 @@ void ExpectGolden(const GenerationTestIndex &index, const QString &fileName)
     qsizetype at = 0;
     while (at < bytes.size() && at < recorded.size() && bytes[at] == recorded[at])
         ++at;
-    FAIL() << fileName.toStdString() << " differs from byte " << at << "\n  recorded: "
-           << recorded.mid(qMax(0, at - 60), 160).toStdString()
+    FAIL() << fileName.toStdString() << " differs from byte " << at
+           << "\n  recorded: " << recorded.mid(qMax(0, at - 60), 160).toStdString()
            << "\n  generated: " << bytes.mid(qMax(0, at - 60), 160).toStdString();
 }
 
