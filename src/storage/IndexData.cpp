@@ -915,13 +915,19 @@ void IndexData::SetIndexHasChanged(bool changed)
 
 bool IndexData::AddPrepared(const PreparedEntry &prepared, int &status)
 {
+    return Insert(prepared, true, status);
+}
+
+bool IndexData::Insert(const PreparedEntry &prepared, bool checkUnmoved, int &status)
+{
     status = 0;
     if (!m_db) {
         status = 3420; // object invalid or no longer set
         return false;
     }
     try {
-        m_db->RequireUnmoved();
+        if (checkUnmoved)
+            m_db->RequireUnmoved();
         Statement &insert = CachedStatement(m_insertRow,
             QStringLiteral("INSERT INTO ") + Bracket(m_tableName)
                 + QStringLiteral(" ([Entry],[Page],[Sort Key],[Page Key],[Selected],"
@@ -992,7 +998,9 @@ qint64 IndexData::AddEntries(const std::vector<NewEntry> &entries, int &status)
     std::vector<PreparedEntry> block;
     while (prepared.Next(block)) {
         for (const PreparedEntry &entry : block) {
-            if (!AddPrepared(entry, status))
+            // Whether the file is still there is asked once for the whole call: the question
+            // costs a look at the file system.
+            if (!Insert(entry, added == 0, status))
                 return added;
             ++added;
         }

@@ -277,6 +277,8 @@ private:
     // cannot serve the row at firstPosition (which is then looked up instead).
     bool ReadRowsInOrder(int firstPosition, int count) const;
     void StopReadingInOrder() const;
+    // checkUnmoved: first make sure the file was not deleted or moved away meanwhile.
+    bool Insert(const PreparedEntry &prepared, bool checkUnmoved, int &status);
     // Rows read are kept by record number until a write or a new cursor; moving the cursor
     // keeps them, since a row is found by its record number.
     void InvalidateRow() const { m_rows.clear(); }
