@@ -4,9 +4,9 @@
 // Chicago run style) and of makeindex, and the floor: SQLite alone reading every record in
 // sort-key order from a covering index.
 
+#include "bench/generator/IndexGenerator.h"
 #include "bench/support/BenchReport.h"
 #include "bench/support/ChildRun.h"
-#include "bench/support/IndexGenerator.h"
 #include "bench/support/MakeindexInput.h"
 #include "bench/support/RecordFiller.h"
 #include "bench/support/SqliteFloor.h"
