@@ -4,8 +4,8 @@
 // building its key indexes. Every run makes the same records (fixed seed) in a scratch folder
 // that is removed afterwards; delimited text, the bulk add and the floor are medians of runs.
 
+#include "bench/generator/IndexGenerator.h"
 #include "bench/support/BenchReport.h"
-#include "bench/support/IndexGenerator.h"
 #include "bench/support/QuietInteraction.h"
 #include "bench/support/RecordFiller.h"
 #include "bench/support/SqliteFloor.h"
