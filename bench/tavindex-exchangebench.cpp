@@ -67,7 +67,7 @@ void BenchmarkSize(int count)
     }
     const double bulkAdd = BenchReport::Median(bulkAdds);
     BenchReport::Figure(
-        QStringLiteral("bulk add (AddEntry, key indexes rebuilt)"), Goal(count, bulkAdd, 200000));
+        QStringLiteral("bulk add (AddEntries, key indexes rebuilt)"), Goal(count, bulkAdd, 200000));
 
     std::vector<double> floors;
     for (int i = 0; i < runs; ++i) {
