@@ -1,17 +1,21 @@
 // Figures for the exchange of entries at realistic sizes: a generated index exported as
 // delimited text, CINDEX and MACREX, and each file imported into a new index, with the rates
-// of both. Every run makes the same records (fixed seed) in a scratch folder that is removed
-// afterwards.
+// of both, read against the floor: SQLite alone copying the same rows into a new file and
+// building its key indexes. Every run makes the same records (fixed seed) in a scratch folder
+// that is removed afterwards; delimited text, the bulk add and the floor are medians of runs.
 
+#include "bench/generator/IndexGenerator.h"
 #include "bench/support/BenchReport.h"
 #include "bench/support/QuietInteraction.h"
 #include "bench/support/RecordFiller.h"
+#include "bench/support/SqliteFloor.h"
 #include "exchange/Exporter.h"
 #include "exchange/Importer.h"
 #include "generation/IndexStyle.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -20,6 +24,16 @@ namespace {
 using tav::IndexData;
 using tav::bench::BenchReport;
 using tav::bench::Clock;
+
+// "123456 records/s (1.23 s) (goal >= 100000/s: met)"
+QString Goal(qint64 count, double seconds, qint64 goal)
+{
+    const bool met = seconds > 0 && count / seconds >= goal;
+    return BenchReport::Rate(count, seconds)
+        + QStringLiteral(" (goal >= %1/s: %2)")
+              .arg(goal)
+              .arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
+}
 
 struct Format
 {
@@ -30,15 +44,40 @@ struct Format
 
 void BenchmarkSize(int count)
 {
-    BenchReport::Print(QStringLiteral("N = %1").arg(count));
+    BenchReport::Print(
+        QStringLiteral("N = %1 (medians of %2 runs)").arg(count).arg(BenchReport::Runs()));
     QTemporaryDir folder;
     // The record layer's own rate bounds every import.
     const std::optional<QString> sourcePath
         = tav::bench::RecordFiller::NewFilledIndex(folder, QStringLiteral("source.tvx"), count,
-            QStringLiteral("AddEntry as a bulk add (for comparison)"));
+            QStringLiteral("bulk add of the records to export (one run)"));
     if (!sourcePath)
         return;
     tav::Sorting sorting;
+    const int runs = BenchReport::Runs();
+    std::vector<double> bulkAdds;
+    for (int i = 0; i < runs; ++i) {
+        const std::optional<QString> path
+            = BenchReport::NewIndex(folder, QStringLiteral("bulk%1.tvx").arg(i));
+        if (!path)
+            return;
+        tav::bench::IndexGenerator generator;
+        bulkAdds.push_back(tav::bench::RecordFiller::Add(*path, sorting, generator, count, true));
+        QFile::remove(*path);
+    }
+    const double bulkAdd = BenchReport::Median(bulkAdds);
+    BenchReport::Figure(
+        QStringLiteral("bulk add (AddEntries, key indexes rebuilt)"), Goal(count, bulkAdd, 200000));
+
+    std::vector<double> floors;
+    for (int i = 0; i < runs; ++i) {
+        const QString target = folder.filePath(QStringLiteral("floor%1.tvx").arg(i));
+        floors.push_back(tav::bench::SqliteFloor::BulkInsert(*sourcePath, target));
+        QFile::remove(target);
+    }
+    const double floor = BenchReport::Median(floors);
+    BenchReport::Figure(QStringLiteral("floor: SQLite alone, bulk insert + key indexes"),
+        BenchReport::Rate(count, floor));
 
     tav::bench::QuietInteraction quiet;
     const tav::IndexStyle style;
@@ -61,19 +100,33 @@ void BenchmarkSize(int count)
                 BenchReport::Rate(exported.records, BenchReport::SecondsSince(start))
                     + QStringLiteral(", %1").arg(BenchReport::MiB(QFileInfo(file).size() / 1024)));
         }
-        const std::optional<QString> targetPath = BenchReport::NewIndex(
-            folder, QStringLiteral("import-") + format.extension + QStringLiteral(".tvx"));
-        if (!targetPath)
-            return;
-        IndexData target(sorting);
-        target.SetDatabaseName(*targetPath);
-        tav::ImportRequest request;
-        request.path = file;
-        request.firstLineHasNames = format.format == tav::ExportOptions::Format::Text;
-        const Clock::time_point start = Clock::now();
-        const tav::ImportOutcome imported = tav::Importer(quiet).Run(target, style, request);
+        // The main import is measured several times, the others once.
+        const bool text = format.format == tav::ExportOptions::Format::Text;
+        std::vector<double> imports;
+        qint64 added = 0;
+        for (int i = 0; i < (text ? runs : 1); ++i) {
+            const std::optional<QString> targetPath = BenchReport::NewIndex(
+                folder, QStringLiteral("import-%1-%2.tvx").arg(format.extension).arg(i));
+            if (!targetPath)
+                return;
+            IndexData target(sorting);
+            target.SetDatabaseName(*targetPath);
+            tav::ImportRequest request;
+            request.path = file;
+            request.firstLineHasNames = text;
+            const Clock::time_point start = Clock::now();
+            added = tav::Importer(quiet).Run(target, style, request).added;
+            imports.push_back(BenchReport::SecondsSince(start));
+            target.SetDatabaseName(QString());
+            QFile::remove(*targetPath);
+        }
+        const double seconds = BenchReport::Median(imports);
         BenchReport::Figure(QStringLiteral("import of %1 (new index)").arg(format.name),
-            BenchReport::Rate(imported.added, BenchReport::SecondsSince(start)));
+            text ? Goal(added, seconds, 150000) : BenchReport::Rate(added, seconds));
+        if (text && floor > 0) {
+            BenchReport::Figure(QStringLiteral("import of delimited text / floor (time)"),
+                QStringLiteral("%1x").arg(seconds / floor, 0, 'f', 1));
+        }
     }
 }
 

@@ -1,13 +1,15 @@
 // Generation side by side with makeindex: the same generated entries as an index file and
-// as a makeindex ".idx" file, the wall time and peak memory of `tavindex-cli generate` (the
-// default Indented RTF style with Combine Pages on and the Chicago run style) and of
-// makeindex, and the time of merely reading every record in sorted order for scale.
+// as a makeindex ".idx" file, the median wall time and the peak memory of whole runs of
+// `tavindex-cli generate` (the default Indented RTF style with Combine Pages on and the
+// Chicago run style) and of makeindex, and the floor: SQLite alone reading every record in
+// sort-key order from a covering index.
 
 #include "bench/generator/IndexGenerator.h"
 #include "bench/support/BenchReport.h"
 #include "bench/support/ChildRun.h"
 #include "bench/support/MakeindexInput.h"
 #include "bench/support/RecordFiller.h"
+#include "bench/support/SqliteFloor.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
 
@@ -17,6 +19,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,11 +39,9 @@ QString Seconds(double seconds)
 }
 
 // Runs the command-line tool; a failure is printed with its log and ends the size.
-bool RunCli(const QStringList &arguments, const QString &log, ChildRun *figures = nullptr)
+bool RunCli(const QStringList &arguments, const QString &log)
 {
     const ChildRun run = ChildRun::Run(Cli, arguments, log);
-    if (figures)
-        *figures = run;
     if (run.Started && run.ExitCode == 0)
         return true;
     BenchReport::Figure(QStringLiteral("tavindex-cli %1 failed").arg(arguments.value(0)),
@@ -79,7 +80,8 @@ int WriteMakeindexInput(const QString &path, int count)
 
 void CompareAt(int count, const QString &makeindex)
 {
-    BenchReport::Print(QStringLiteral("N = %1").arg(count));
+    BenchReport::Print(
+        QStringLiteral("N = %1 (medians of %2 runs)").arg(count).arg(BenchReport::Runs()));
     QTemporaryDir folder;
     const QString index = folder.filePath(QStringLiteral("bench.tvx"));
     const QString log = folder.filePath(QStringLiteral("child.log"));
@@ -90,7 +92,8 @@ void CompareAt(int count, const QString &makeindex)
     }
     tav::Sorting sorting;
     IndexGenerator generator;
-    RecordFiller::Add(index, sorting, generator, count, true);
+    BenchReport::Figure(QStringLiteral("bulk add through the records layer"),
+        BenchReport::Rate(count, RecordFiller::Add(index, sorting, generator, count, true)));
     const QStringList settings[] = {
         { QStringLiteral("Locators"), QStringLiteral("Combine Pages"), QStringLiteral("True") },
         { QStringLiteral("Locators"), QStringLiteral("Run Style"), QStringLiteral("3") },
@@ -101,33 +104,51 @@ void CompareAt(int count, const QString &makeindex)
             return;
     }
 
-    const double reading = ReadAllSorted(index);
-    BenchReport::Figure(QStringLiteral("read all records in sorted order"), Seconds(reading));
+    const int runs = BenchReport::Runs();
+    std::vector<double> floors, readings;
+    for (int i = 0; i < runs; ++i) {
+        floors.push_back(tav::bench::SqliteFloor::SortedRead(index));
+        readings.push_back(ReadAllSorted(index));
+    }
+    const double floor = BenchReport::Median(floors);
+    BenchReport::Figure(
+        QStringLiteral("floor: SQLite alone, covering read in key order"), Seconds(floor));
+    BenchReport::Figure(QStringLiteral("read all records in sorted order (our layer)"),
+        Seconds(BenchReport::Median(readings)));
 
-    ChildRun ours;
     const QString output = folder.filePath(QStringLiteral("bench.rtf"));
-    if (!RunCli({ QStringLiteral("generate"), index, QStringLiteral("-o"), output }, log, &ours))
+    const QStringList generate { QStringLiteral("generate"), index, QStringLiteral("-o"), output };
+    const ChildRun ours = ChildRun::Median(Cli, generate, log, runs);
+    if (!ours.Started || ours.ExitCode != 0) {
+        BenchReport::Figure(
+            QStringLiteral("tavindex-cli generate failed"), QStringLiteral("see %1").arg(log));
         return;
+    }
     BenchReport::Figure(QStringLiteral("tavindex-cli generate (RTF)"),
         Seconds(ours.Seconds)
             + QStringLiteral(", %1 µs/record, peak %2")
                   .arg(ours.Seconds * 1e6 / count, 0, 'f', 2)
                   .arg(BenchReport::MiB(ours.PeakResidentKiB)));
-    if (reading > 0) {
-        BenchReport::Figure(QStringLiteral("generate / read all"),
-            QStringLiteral("%1x").arg(ours.Seconds / reading, 0, 'f', 2));
+    if (floor > 0) {
+        BenchReport::Figure(QStringLiteral("generate / floor"),
+            QStringLiteral("%1x").arg(ours.Seconds / floor, 0, 'f', 1));
     }
+    BenchReport::Figure(QStringLiteral("peak memory of generate"),
+        QStringLiteral("%1 (goal < 80 MiB: %2)")
+            .arg(BenchReport::MiB(ours.PeakResidentKiB))
+            .arg(ours.PeakResidentKiB < 80 * 1024 ? QStringLiteral("met")
+                                                  : QStringLiteral("MISSED")));
 
     if (makeindex.isEmpty()) {
         BenchReport::Figure(QStringLiteral("makeindex"),
-            QStringLiteral("not installed (apt-get install texlive-binaries)"));
+            QStringLiteral("not installed (scripts/install-deps.sh --bench)"));
         return;
     }
     const QString idx = folder.filePath(QStringLiteral("bench.idx"));
     const int entries = WriteMakeindexInput(idx, count);
     // TeX tools refuse to write outside the working folder unless told where output goes.
     qputenv("TEXMFOUTPUT", QFile::encodeName(folder.path()));
-    const ChildRun theirs = ChildRun::Run(makeindex, { QStringLiteral("-q"), idx }, log);
+    const ChildRun theirs = ChildRun::Median(makeindex, { QStringLiteral("-q"), idx }, log, runs);
     if (!theirs.Started || theirs.ExitCode != 0) {
         BenchReport::Figure(QStringLiteral("makeindex failed"), QStringLiteral("see %1").arg(log));
         return;
@@ -136,10 +157,9 @@ void CompareAt(int count, const QString &makeindex)
         Seconds(theirs.Seconds)
             + QStringLiteral(", peak %1").arg(BenchReport::MiB(theirs.PeakResidentKiB)));
     BenchReport::Figure(QStringLiteral("time: generate / makeindex"),
-        QStringLiteral("%1x").arg(ours.Seconds / theirs.Seconds, 0, 'f', 2));
+        BenchReport::Ratio(ours.Seconds / theirs.Seconds, 0.5));
     BenchReport::Figure(QStringLiteral("peak memory: generate / makeindex"),
-        QStringLiteral("%1x").arg(
-            double(ours.PeakResidentKiB) / theirs.PeakResidentKiB, 0, 'f', 2));
+        BenchReport::Ratio(double(ours.PeakResidentKiB) / theirs.PeakResidentKiB, 0.15));
 }
 
 } // namespace

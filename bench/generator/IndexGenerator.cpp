@@ -124,13 +124,14 @@ GeneratedRecord IndexGenerator::Next()
 {
     GeneratedRecord record;
     record.main = MainHeading();
-    // Most references of a real index sit under one subheading; few go deeper.
+    // Half the references sit under a main heading alone, 40% under one subheading, 10%
+    // two levels down.
     const int depth = Below(100);
-    if (depth >= 40)
+    if (depth >= 50)
         record.sub1 = Subheading();
-    if (depth >= 85)
+    if (depth >= 90)
         record.sub2 = Subheading();
-    record.page = Chance(3) ? CrossReference() : Locator();
+    record.page = Chance(5) ? CrossReference() : Locator();
     return record;
 }
 
@@ -211,7 +212,7 @@ QString IndexGenerator::Locator()
         return Roman(1 + Below(30));
     const int page = 1 + Below(900);
     QString locator = QString::number(page);
-    if (kind < 25)
+    if (kind < 13)
         locator += u'-' + QString::number(page + 1 + Below(9));
     if (kind >= 95)
         locator = QString::number(1 + Below(4)) + u':' + locator;

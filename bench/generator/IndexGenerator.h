@@ -15,8 +15,8 @@ struct GeneratedRecord
 
 // Makes realistic index records, the same sequence for the same seed on every machine: main
 // headings of topics, people, places and titles that recur with different subheadings and
-// locators, up to two subheading levels, some formatting codes, page ranges, roman front
-// matter, volume numbers and about 3% cross-references.
+// locators: 40% of records with one subheading and 10% with two, 5% cross-references, 8%
+// page ranges, 5% roman front matter, some italic headings, bold locators and volumes.
 class IndexGenerator
 {
 public:

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tav::bench {
@@ -36,15 +37,31 @@ QString BenchReport::MiB(qint64 kib)
     return QStringLiteral("%1 MiB").arg(kib / 1024.0, 0, 'f', 1);
 }
 
+namespace {
+
+int runs = 3;
+
+} // namespace
+
 std::optional<QList<int>> BenchReport::Sizes(int argc, char *argv[], const char *program)
 {
     QString text = QStringLiteral("10000,100000,1000000");
-    if (argc == 3 && QByteArray(argv[1]) == "--sizes")
-        text = QString::fromLocal8Bit(argv[2]);
-    else if (argc == 2 && QByteArray(argv[1]).startsWith("--sizes="))
-        text = QString::fromLocal8Bit(argv[1]).mid(8);
-    else if (argc != 1)
-        text.clear();
+    bool understood = true;
+    for (int i = 1; i < argc && understood; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const QString next = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
+        if (argument == QStringLiteral("--sizes") && !next.isEmpty()) {
+            text = next;
+            ++i;
+        } else if (argument.startsWith(QStringLiteral("--sizes="))) {
+            text = argument.mid(8);
+        } else if (argument == QStringLiteral("--runs") && next.toInt() > 0) {
+            runs = next.toInt();
+            ++i;
+        } else {
+            understood = false;
+        }
+    }
     QList<int> sizes;
     for (const QString &part : text.split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
@@ -54,11 +71,33 @@ std::optional<QList<int>> BenchReport::Sizes(int argc, char *argv[], const char 
         if (sizes.isEmpty())
             break;
     }
-    if (sizes.isEmpty()) {
-        std::fprintf(stderr, "usage: %s [--sizes 10000,100000,1000000]\n", program);
+    if (!understood || sizes.isEmpty()) {
+        std::fprintf(stderr, "usage: %s [--sizes 10000,100000,1000000] [--runs 3]\n", program);
         return std::nullopt;
     }
     return sizes;
+}
+
+int BenchReport::Runs()
+{
+    return runs;
+}
+
+double BenchReport::Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+QString BenchReport::Ratio(double ratio, double goal)
+{
+    return QStringLiteral("%1x (goal <= %2x: %3)")
+        .arg(ratio, 0, 'f', 2)
+        .arg(goal, 0, 'f', 2)
+        .arg(ratio <= goal ? QStringLiteral("met") : QStringLiteral("MISSED"));
 }
 
 std::optional<QString> BenchReport::NewIndex(const QTemporaryDir &folder, const QString &fileName)

@@ -7,6 +7,7 @@ class QTemporaryDir;
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 namespace tav::bench {
 
@@ -22,6 +23,13 @@ public:
     // "123456 records/s (1.23 s)"
     static QString Rate(qint64 count, double seconds);
     static QString MiB(qint64 kib);
+    // The middle value (the mean of the two middle ones for an even count); 0 for none.
+    static double Median(std::vector<double> values);
+    // "0.42x (goal <= 0.50x: met)"
+    static QString Ratio(double ratio, double goal);
+    // The runs of each figure that a median is taken of: "--runs N" after the sizes, 3
+    // without it.
+    static int Runs();
 
     // The record counts to measure: "--sizes 10000,100000" or "--sizes=..." on the command
     // line, 10k, 100k and 1M without it; nothing (after a usage line) for anything else.

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 extern char **environ;
@@ -58,6 +59,23 @@ ChildRun ChildRun::Run(const QString &program, const QStringList &arguments, con
         run.PeakResidentKiB = lines.last().trimmed().toLongLong();
     }
     return run;
+}
+
+ChildRun ChildRun::Median(
+    const QString &program, const QStringList &arguments, const QString &logPath, int times)
+{
+    std::vector<double> seconds;
+    ChildRun median;
+    for (int i = 0; i < times; ++i) {
+        const ChildRun run = Run(program, arguments, logPath);
+        if (!run.Started || run.ExitCode != 0)
+            return run;
+        seconds.push_back(run.Seconds);
+        median = run;
+        median.PeakResidentKiB = std::max(median.PeakResidentKiB, run.PeakResidentKiB);
+    }
+    median.Seconds = BenchReport::Median(seconds);
+    return median;
 }
 
 } // namespace tav::bench

@@ -17,6 +17,10 @@ struct ChildRun
     // Runs program with arguments, standard output and error sent to logPath.
     static ChildRun Run(
         const QString &program, const QStringList &arguments, const QString &logPath);
+    // Runs the same times times: the median wall time and the highest peak, or the first
+    // failed run as it was.
+    static ChildRun Median(
+        const QString &program, const QStringList &arguments, const QString &logPath, int times);
 };
 
 } // namespace tav::bench

@@ -21,21 +21,29 @@ double RecordFiller::Add(
     if (bulk)
         suspension.emplace(*index.DatabaseObject(), IndexData::IndexTableName);
     double seconds = BenchReport::SecondsSince(suspended);
-    std::vector<GeneratedRecord> batch;
+    std::vector<IndexData::NewEntry> batch;
     batch.reserve(BatchSize);
     for (int added = 0; added < count; added += static_cast<int>(batch.size())) {
         // Records are made outside the timed part, a batch at a time so a million of them
         // never sit in memory at once.
         batch.clear();
-        for (int i = 0; i < BatchSize && added + i < count; ++i)
-            batch.push_back(generator.Next());
+        for (int i = 0; i < BatchSize && added + i < count; ++i) {
+            GeneratedRecord record = generator.Next();
+            batch.push_back({ std::move(record.main), std::move(record.sub1),
+                std::move(record.sub2), std::move(record.sub3), std::move(record.page) });
+        }
         const Clock::time_point start = Clock::now();
         index.StartTransaction();
-        for (const GeneratedRecord &record : batch) {
-            int status = 0;
-            if (!index.AddEntry(
-                    record.main, record.sub1, record.sub2, record.sub3, record.page, status))
-                BenchReport::Print(QStringLiteral("  AddEntry failed - Code: %1").arg(status));
+        int status = 0;
+        if (bulk) {
+            if (index.AddEntries(batch, status) != qint64(batch.size()))
+                BenchReport::Print(QStringLiteral("  AddEntries failed - Code: %1").arg(status));
+        } else {
+            for (const IndexData::NewEntry &record : batch) {
+                if (!index.AddEntry(
+                        record.main, record.sub1, record.sub2, record.sub3, record.page, status))
+                    BenchReport::Print(QStringLiteral("  AddEntry failed - Code: %1").arg(status));
+            }
         }
         index.EndTransaction();
         seconds += BenchReport::SecondsSince(start);

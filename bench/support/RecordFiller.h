@@ -22,8 +22,8 @@ public:
     static constexpr int BatchSize = 2000;
 
     // Adds count records from generator to the index at path and returns the seconds spent
-    // adding them. A bulk add writes with the key indexes suspended, as an import does, and
-    // includes rebuilding them.
+    // adding them. A bulk add goes through AddEntries (keys built on a second thread) with
+    // the key indexes suspended, as an import does, and includes rebuilding them.
     static double Add(
         const QString &path, Sorting &sorting, IndexGenerator &generator, int count, bool bulk);
 

@@ -196,9 +196,9 @@ void ViewCommands::View(CommandContext &context)
     // Every option is read before the index changes, so a mistyped one changes nothing.
     const std::optional<FilterSettings> filter
         = context.IsSet(FilterOption) ? std::optional(FilterOf(context)) : std::nullopt;
-    const std::optional<int> mode = context.IsSet(ModeOption)
-        ? std::optional(CommandContext::SortModeOf(context.Value(ModeOption)))
-        : std::nullopt;
+    std::optional<int> mode;
+    if (context.IsSet(ModeOption))
+        mode = CommandContext::SortModeOf(context.Value(ModeOption));
     const std::function<bool()> group = GroupStep(context, session, window);
 
     shell.Open(context.Positional(0));

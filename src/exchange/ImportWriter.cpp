@@ -34,24 +34,37 @@ ImportWriter::~ImportWriter()
     }
 }
 
-QString ImportWriter::Cut(const QString &field)
+QString ImportWriter::Cut(const QString &field, QStringList &shortened)
 {
     if (field.size() <= MaxFieldLength)
         return field;
-    m_log.WriteLine(ShortenedFieldLine + field);
-    ++m_shortened;
+    shortened.append(field);
     return field.left(MaxFieldLength);
 }
 
-bool ImportWriter::Add(const SourceEntry &entry, int &status)
+ImportWriter::Prepared ImportWriter::Prepare(const SourceEntry &entry)
 {
-    status = 0;
+    Prepared prepared;
     std::array<QString, SourceEntry::HeadingLevels> headings;
     for (std::size_t level = 0; level < headings.size(); ++level)
-        headings[level] = Cut(entry.headings[level]);
+        headings[level] = Cut(entry.headings[level], prepared.shortenedFields);
+    prepared.records.reserve(size_t(entry.pages.size()));
     for (const QString &page : entry.pages) {
-        if (!m_index.AddEntry(
-                headings[0], headings[1], headings[2], headings[3], Cut(page), status))
+        prepared.records.push_back(m_index.PrepareEntry({ headings[0], headings[1], headings[2],
+            headings[3], Cut(page, prepared.shortenedFields) }));
+    }
+    return prepared;
+}
+
+bool ImportWriter::Add(const Prepared &entry, int &status)
+{
+    status = 0;
+    for (const QString &field : entry.shortenedFields) {
+        m_log.WriteLine(ShortenedFieldLine + field);
+        ++m_shortened;
+    }
+    for (const IndexData::PreparedEntry &record : entry.records) {
+        if (!m_index.AddPrepared(record, status))
             return false;
         ++m_added;
         if (m_batchSize > 0 && ++m_inBatch >= m_batchSize) {

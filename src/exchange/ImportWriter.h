@@ -1,16 +1,17 @@
 #pragma once
 
 #include "exchange/SourceEntry.h"
+#include "storage/IndexData.h"
 #include "storage/KeyIndexes.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tav {
 
 class ImportLogFile;
-class IndexData;
 
 // Adds the records of imported entries to an index. Fields longer than the record layer
 // keeps are cut and logged; the work is committed every batchSize records (0: once, at the
@@ -30,9 +31,19 @@ public:
     ImportWriter(const ImportWriter &) = delete;
     ImportWriter &operator=(const ImportWriter &) = delete;
 
-    // Adds one record per page of entry; false, with the record layer's number in status,
-    // when a record was refused (the records before it stay).
-    bool Add(const SourceEntry &entry, int &status);
+    // The records of one source entry made ready to add: fields cut to length, keys built.
+    struct Prepared
+    {
+        std::vector<IndexData::PreparedEntry> records; // one per page
+        QStringList shortenedFields; // as they were before the cut
+    };
+
+    // Makes the records of entry ready. Touches nothing but the sorting rules, so another
+    // thread may prepare the next entries while this one adds.
+    Prepared Prepare(const SourceEntry &entry);
+    // Adds the records of a prepared entry and logs its cut fields; false, with the record
+    // layer's number in status, when a record was refused (the records before it stay).
+    bool Add(const Prepared &entry, int &status);
     // Commits; nothing can be added afterwards.
     void Finish();
 
@@ -40,7 +51,7 @@ public:
     int ShortenedFields() const { return m_shortened; }
 
 private:
-    QString Cut(const QString &field);
+    static QString Cut(const QString &field, QStringList &shortened);
     void Commit();
     void SetFlushEveryCommit(bool on);
 

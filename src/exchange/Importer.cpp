@@ -5,6 +5,7 @@
 #include "exchange/ImportSourceOpener.h"
 #include "exchange/ImportWriter.h"
 #include "storage/AppError.h"
+#include "storage/BlockPipeline.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
 #include "storage/SqlError.h"
@@ -96,35 +97,59 @@ void Importer::ReadAll(ImportReader &reader, ImportWriter &writer, bool logRowEr
 {
     BusyScope busy(m_ui, QStringLiteral("Importing..."), reader.Size());
     outcome.status = ImportOutcome::Status::Completed;
-    SourceEntry entry;
-    qint64 row = 0;
-    for (;;) {
-        if (m_ui.CancelRequested()) {
-            outcome.status = ImportOutcome::Status::Cancelled;
-            break;
-        }
-        if (!reader.Next(entry))
-            break;
-        ++row;
-        int status = 0;
-        const bool added = writer.Add(entry, status);
-        outcome.added = writer.Added();
-        if (!added) {
-            failure = { status, EngineMessage(status) };
-            if (!logRowErrors) {
-                outcome.status = ImportOutcome::Status::Failed;
+    // The source is read and its records prepared on a second thread while this one writes
+    // the records prepared before; the reading stops when this scope ends, however it ends.
+    struct ReadEntry
+    {
+        ImportWriter::Prepared prepared;
+        qint64 position = 0;
+    };
+    {
+        BlockPipeline<ReadEntry> read([&reader, &writer](std::vector<ReadEntry> &block) {
+            constexpr size_t BlockSize = 256;
+            SourceEntry entry;
+            while (block.size() < BlockSize) {
+                if (!reader.Next(entry))
+                    return false;
+                block.push_back({ writer.Prepare(entry), reader.Position() });
+            }
+            return true;
+        });
+        std::vector<ReadEntry> block;
+        size_t next = 0;
+        qint64 row = 0;
+        for (;;) {
+            if (m_ui.CancelRequested()) {
+                outcome.status = ImportOutcome::Status::Cancelled;
                 break;
             }
-            // A row of a table that cannot be added is logged, and the import goes on.
-            ++outcome.errors;
-            rowErrors.WriteLine(QStringLiteral("Record %1, Error: %2, %3")
-                                    .arg(row)
-                                    .arg(status)
-                                    .arg(failure.description));
+            if (next == block.size()) {
+                next = 0;
+                if (!read.Next(block))
+                    break;
+            }
+            const ReadEntry &entry = block[next++];
+            ++row;
+            int status = 0;
+            const bool added = writer.Add(entry.prepared, status);
+            outcome.added = writer.Added();
+            if (!added) {
+                failure = { status, EngineMessage(status) };
+                if (!logRowErrors) {
+                    outcome.status = ImportOutcome::Status::Failed;
+                    break;
+                }
+                // A row of a table that cannot be added is logged, and the import goes on.
+                ++outcome.errors;
+                rowErrors.WriteLine(QStringLiteral("Record %1, Error: %2, %3")
+                                        .arg(row)
+                                        .arg(status)
+                                        .arg(failure.description));
+            }
+            if (writer.ShortenedFields() > 0)
+                ReportShortenedFields();
+            busy.Progress(entry.position);
         }
-        if (writer.ShortenedFields() > 0)
-            ReportShortenedFields();
-        busy.Progress(reader.Position());
     }
     writer.Finish();
     if (outcome.status != ImportOutcome::Status::Completed)

@@ -25,6 +25,8 @@ LineWriter::LineWriter(const IndexStyle &style, const RtfLevelCodes &levelCodes,
     , m_moveCommas(moveCommasInsideQuotes)
     , m_affixes(style)
 {
+    for (int level = 0; level < int(m_paragraphBreaks.size()); ++level)
+        m_paragraphBreaks[size_t(level)] = paragraphs.End + paragraphs.Start + LevelCodes(level);
 }
 
 QString LineWriter::MoveCommasInsideQuotes(const QString &text)
@@ -49,7 +51,7 @@ const QString &LineWriter::LevelCodes(int level) const
 QString LineWriter::ConvertNewLines(const QString &affix, int level, bool &newLineWritten) const
 {
     return AffixChooser::ConvertNewLines(
-        affix, m_paragraphs.End + m_paragraphs.Start + LevelCodes(level), newLineWritten);
+        affix, m_paragraphBreaks[size_t(qBound(0, level, 3))], newLineWritten);
 }
 
 QString LineWriter::SeparatorText(const QString &letter) const

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace tav {
 
 class HeadingTextProcessor;
@@ -53,6 +55,8 @@ private:
     bool m_first = true;
     bool m_newLineWritten = false;
     QString m_lastLetter;
+    // What a new-line marker becomes at each heading level, made once for the whole run.
+    std::array<QString, 4> m_paragraphBreaks;
 };
 
 } // namespace tav

@@ -1,6 +1,7 @@
 #include "storage/IndexData.h"
 
 #include "storage/AppError.h"
+#include "storage/BlockPipeline.h"
 #include "storage/Errors.h"
 #include "storage/Interaction.h"
 #include "storage/KeyIndexes.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace tav {
@@ -364,6 +366,7 @@ void IndexData::OpenDynaset(DynasetKind kind, qint32 highestRecord)
     }
     Source source { m_tableName, ViewCriteria(kind, highestRecord),
         OrderFor(kind == Generation ? Sorted : m_sortMode) };
+    source.readInOrder = kind == Generation && source.where.IsEmpty();
     LoadCursor(source);
 }
 
@@ -389,6 +392,7 @@ void IndexData::LoadCursor(const Source &source)
     if (source.table != m_source.table)
         m_readRow.reset();
     m_readRows.reset();
+    StopReadingInOrder();
     m_source = source;
     QString sql = QStringLiteral("SELECT * FROM ") + Bracket(source.table);
     if (!source.where.IsEmpty())
@@ -565,6 +569,8 @@ const IndexData::Row *IndexData::CurrentRow() const
     if (changes != m_rowsReadAtChange) {
         m_rows.clear();
         m_rowsReadAtChange = changes;
+        // A statement left open across a write of its own table may or may not see it.
+        StopReadingInOrder();
     }
     const qint32 record = m_cursor.Current();
     if (const auto found = m_rows.find(record); found != m_rows.end())
@@ -572,10 +578,66 @@ const IndexData::Row *IndexData::CurrentRow() const
     // A walk through the cursor reads the rows ahead a block at a time; a jump reads one.
     const int position = m_cursor.AbsolutePosition();
     const bool walking = position == m_nextSequentialPosition;
-    ReadRows(position, walking ? RowBlockSize : 1);
+    if (!((walking || position == 0) && ReadRowsInOrder(position, RowBlockSize)))
+        ReadRows(position, walking ? RowBlockSize : 1);
     m_nextSequentialPosition = position + 1;
     const auto found = m_rows.find(record);
     return found == m_rows.end() ? nullptr : &found->second; // nullptr: deleted meanwhile
+}
+
+const IndexData::Row *IndexData::CompleteRow() const
+{
+    const Row *row = CurrentRow();
+    if (!row || !row->partial)
+        return row;
+    ReadRows(m_cursor.AbsolutePosition(), 1);
+    const auto found = m_rows.find(m_cursor.Current());
+    return found == m_rows.end() ? nullptr : &found->second;
+}
+
+bool IndexData::ReadRowsInOrder(int firstPosition, int count) const
+{
+    if (!m_source.readInOrder)
+        return false;
+    if (firstPosition != m_inOrderPosition) {
+        if (firstPosition != 0)
+            return false;
+        // The columns of the sorted key index: the walk never leaves it for the table.
+        m_inOrder.emplace(m_db->Prepare(
+            QStringLiteral("SELECT [Record],[Entry],[Page],[Sort Key],[Page Key] FROM ")
+            + Bracket(m_source.table) + QStringLiteral(" ORDER BY ") + m_source.orderBy));
+        m_inOrderPosition = 0;
+    }
+    if (m_rows.size() > 4 * RowBlockSize)
+        m_rows.clear();
+    const int end = qMin(firstPosition + count, m_cursor.Count());
+    for (int position = firstPosition; position < end; ++position) {
+        // A record added or removed since the cursor was loaded ends the in-order read; the
+        // rows are then looked up by number as a jump does.
+        if (!m_inOrder->Step() || m_inOrder->Int64(0) != m_cursor.IdAt(position)) {
+            StopReadingInOrder();
+            return position > firstPosition;
+        }
+        Row row;
+        row.record = static_cast<qint32>(m_inOrder->Int64(0));
+        row.entry = m_inOrder->Text(1);
+        row.page = m_inOrder->Text(2);
+        row.sortKey = m_inOrder->Text(3);
+        row.pageKey = m_inOrder->Text(4);
+        row.partial = true;
+        m_rows.insert_or_assign(row.record, std::move(row));
+        m_inOrderPosition = position + 1;
+    }
+    // No statement stays open past the end, where it would only hold the table.
+    if (m_inOrderPosition >= m_cursor.Count())
+        StopReadingInOrder();
+    return true;
+}
+
+void IndexData::StopReadingInOrder() const
+{
+    m_inOrder.reset();
+    m_inOrderPosition = -1;
 }
 
 void IndexData::ReadRows(int firstPosition, int count) const
@@ -660,43 +722,43 @@ QString IndexData::PageKey() const
 
 bool IndexData::Marked() const
 {
-    const Row *row = CurrentRow();
+    const Row *row = CompleteRow();
     return row && row->marked;
 }
 
 bool IndexData::Selected() const
 {
-    const Row *row = CurrentRow();
+    const Row *row = CompleteRow();
     return row && row->selected;
 }
 
 bool IndexData::Deleted() const
 {
-    const Row *row = CurrentRow();
+    const Row *row = CompleteRow();
     return row && row->deleted;
 }
 
 QDateTime IndexData::Created() const
 {
-    const Row *row = CurrentRow();
+    const Row *row = CompleteRow();
     return row ? ParseDate(row->created) : QDateTime();
 }
 
 QDateTime IndexData::Edited() const
 {
-    const Row *row = CurrentRow();
+    const Row *row = CompleteRow();
     return row ? ParseDate(row->edited) : QDateTime();
 }
 
 QString IndexData::Owner() const
 {
-    const Row *row = CurrentRow();
+    const Row *row = CompleteRow();
     return row ? row->owner : QString();
 }
 
 QString IndexData::Editor() const
 {
-    const Row *row = CurrentRow();
+    const Row *row = CompleteRow();
     return row ? row->editor : QString();
 }
 
@@ -902,8 +964,12 @@ void IndexData::SetIndexHasChanged(bool changed)
 
 // ---------------------------------------------------------------- adding
 
-bool IndexData::Insert(const QStringList &parts, const QString &page, const QString &sortKey,
-    const QString &pageKey, int &status)
+bool IndexData::AddPrepared(const PreparedEntry &prepared, int &status)
+{
+    return Insert(prepared, true, status);
+}
+
+bool IndexData::Insert(const PreparedEntry &prepared, bool checkUnmoved, int &status)
 {
     status = 0;
     if (!m_db) {
@@ -911,17 +977,18 @@ bool IndexData::Insert(const QStringList &parts, const QString &page, const QStr
         return false;
     }
     try {
-        m_db->RequireUnmoved();
+        if (checkUnmoved)
+            m_db->RequireUnmoved();
         Statement &insert = CachedStatement(m_insertRow,
             QStringLiteral("INSERT INTO ") + Bracket(m_tableName)
                 + QStringLiteral(" ([Entry],[Page],[Sort Key],[Page Key],[Selected],"
                                  "[Marked],[Deleted],[DateCreated],[DateEdited],"
                                  "[Owner],[Editor]) VALUES (?,?,?,?,0,0,0,?,?,?,?)"));
         const QString now = NowText();
-        insert.Bind(1, JoinEntry(parts[0], parts[1], parts[2], parts[3]))
-            .Bind(2, page)
-            .Bind(3, sortKey)
-            .Bind(4, pageKey)
+        insert.Bind(1, prepared.entry)
+            .Bind(2, prepared.page)
+            .Bind(3, prepared.sortKey)
+            .Bind(4, prepared.pageKey)
             .Bind(5, now)
             .Bind(6, now)
             .Bind(7, m_userInitials)
@@ -941,19 +1008,55 @@ bool IndexData::Insert(const QStringList &parts, const QString &page, const QStr
 
 bool IndexData::AppendBlank(int &status)
 {
-    return Insert(
-        { QString(), QString(), QString(), QString() }, QString(), QString(), QString(), status);
+    return AddPrepared(
+        { JoinEntry(QString(), QString(), QString(), QString()), QString(), QString(), QString() },
+        status);
+}
+
+IndexData::PreparedEntry IndexData::PrepareEntry(const NewEntry &fields)
+{
+    PreparedEntry prepared;
+    const QString main = TAVFormat::Normalize(fields.main);
+    const QString sub1 = TAVFormat::Normalize(fields.sub1);
+    const QString sub2 = TAVFormat::Normalize(fields.sub2);
+    const QString sub3 = TAVFormat::Normalize(fields.sub3);
+    prepared.page = TAVFormat::Normalize(fields.page);
+    prepared.entry = JoinEntry(main, sub1, sub2, sub3);
+    prepared.sortKey = m_sorting.MakeSortKey(main, sub1, sub2, sub3, prepared.page);
+    prepared.pageKey = m_sorting.MakePageKey(prepared.page);
+    return prepared;
 }
 
 bool IndexData::AddEntry(const QString &main, const QString &sub1, const QString &sub2,
     const QString &sub3, const QString &page, int &status)
 {
-    const QStringList parts = { TAVFormat::Normalize(main), TAVFormat::Normalize(sub1),
-        TAVFormat::Normalize(sub2), TAVFormat::Normalize(sub3) };
-    const QString normalizedPage = TAVFormat::Normalize(page);
-    return Insert(parts, normalizedPage,
-        m_sorting.MakeSortKey(parts[0], parts[1], parts[2], parts[3], normalizedPage),
-        m_sorting.MakePageKey(normalizedPage), status);
+    return AddPrepared(PrepareEntry({ main, sub1, sub2, sub3, page }), status);
+}
+
+qint64 IndexData::AddEntries(const std::vector<NewEntry> &entries, int &status)
+{
+    status = 0;
+    constexpr size_t BlockSize = 512;
+    size_t next = 0;
+    BlockPipeline<PreparedEntry> prepared([&](std::vector<PreparedEntry> &block) {
+        const size_t end = std::min(entries.size(), next + BlockSize);
+        block.reserve(end - next);
+        for (; next < end; ++next)
+            block.push_back(PrepareEntry(entries[next]));
+        return next < entries.size();
+    });
+    qint64 added = 0;
+    std::vector<PreparedEntry> block;
+    while (prepared.Next(block)) {
+        for (const PreparedEntry &entry : block) {
+            // Whether the file is still there is asked once for the whole call: the question
+            // costs a look at the file system.
+            if (!Insert(entry, added == 0, status))
+                return added;
+            ++added;
+        }
+    }
+    return added;
 }
 
 // ---------------------------------------------------------------- finding
@@ -1080,6 +1183,8 @@ void IndexData::DeleteCombineTable()
 {
     if (!m_db)
         return;
+    // A read left open would hold the connection's tables against the drop.
+    StopReadingInOrder();
     try {
         m_db->Execute(QStringLiteral("DROP TABLE IF EXISTS temp.[CombineTable]"));
     } catch (const SqlError &) {
@@ -1213,6 +1318,7 @@ void IndexData::UseIndexTable()
 {
     if (!m_savedSource)
         return;
+    StopReadingInOrder();
     m_readRow.reset();
     m_readRows.reset();
     m_source = *m_savedSource;

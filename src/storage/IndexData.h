@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace tav {
 
@@ -199,10 +200,28 @@ public:
     // Recomputes and stores both keys of the current record; edit stamps stay.
     void MakeSortKeys();
 
-    // Adding records; both make the new record current.
+    // Adding records; each makes the new record current.
     bool AppendBlank(int &status);
     bool AddEntry(const QString &main, const QString &sub1, const QString &sub2,
         const QString &sub3, const QString &page, int &status);
+
+    // A record made ready to be added: fields normalized, both keys built. Preparing reads
+    // only the sorting rules, so a second thread can prepare records while this one adds
+    // those before; nothing else may use the sorting rules meanwhile.
+    struct PreparedEntry
+    {
+        QString entry, page, sortKey, pageKey;
+    };
+    struct NewEntry
+    {
+        QString main, sub1, sub2, sub3, page;
+    };
+    PreparedEntry PrepareEntry(const NewEntry &fields);
+    bool AddPrepared(const PreparedEntry &prepared, int &status);
+    // Adds entries in order as AddEntry does, the keys of each block of them built on a
+    // second thread while the block before is written. Stops at the first record refused;
+    // returns how many were added (status then tells why).
+    qint64 AddEntries(const std::vector<NewEntry> &entries, int &status);
 
     // Finding: true when a record was found and made current; the cursor stays otherwise.
     bool FindRecord(qint32 record);
@@ -245,6 +264,8 @@ private:
         bool selected = false, marked = false, deleted = false;
         QString created, edited; // parsed only when asked for: most reads never look
         QString owner, editor;
+        // Read in order with the fields of the key index only; the rest is read on demand.
+        bool partial = false;
     };
     // What the cursor presents: a table, criteria and an order.
     struct Source
@@ -252,6 +273,9 @@ private:
         QString table;
         SqlCriteria where;
         QString orderBy;
+        // Walked once from the start (generation): the rows are read in the cursor's order
+        // from the key index instead of being looked up one by one.
+        bool readInOrder = false;
     };
 
     void Close();
@@ -259,7 +283,15 @@ private:
     void OpenTableCursor();
     void LoadCursor(const Source &source);
     const Row *CurrentRow() const;
+    // The current row with every field, for the fields an in-order read leaves out.
+    const Row *CompleteRow() const;
     void ReadRows(int firstPosition, int count) const;
+    // Reads count rows from firstPosition on through the in-order statement; false when it
+    // cannot serve the row at firstPosition (which is then looked up instead).
+    bool ReadRowsInOrder(int firstPosition, int count) const;
+    void StopReadingInOrder() const;
+    // checkUnmoved: first make sure the file was not deleted or moved away meanwhile.
+    bool Insert(const PreparedEntry &prepared, bool checkUnmoved, int &status);
     // Rows read are kept by record number until a write or a new cursor; moving the cursor
     // keeps them, since a row is found by its record number.
     void InvalidateRow() const { m_rows.clear(); }
@@ -276,8 +308,6 @@ private:
     QString OrderFor(int sortMode) const;
     bool FindSortKeyCriteria(const QString &op, const QString &value, const QString &main,
         const QString &sub1, const QString &sub2, const QString &sub3);
-    bool Insert(const QStringList &parts, const QString &page, const QString &sortKey,
-        const QString &pageKey, int &status);
     Statement &CachedStatement(std::optional<Statement> &slot, const QString &sql) const;
 
     Sorting &m_sorting;
@@ -306,6 +336,8 @@ private:
     mutable std::optional<Statement> m_readRows;
     mutable std::optional<Statement> m_readRow;
     mutable std::optional<Statement> m_insertRow;
+    mutable std::optional<Statement> m_inOrder;
+    mutable int m_inOrderPosition = -1; // the cursor position of the next row m_inOrder reads
 };
 
 } // namespace tav

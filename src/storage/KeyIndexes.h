@@ -7,11 +7,13 @@ namespace tav {
 class Database;
 
 // The two indexes of a records table that serve the sorted and the page-ordered view, so
-// that neither is ever sorted in memory; the record number rides along in every entry.
+// that neither is ever sorted in memory; the record number rides along in every entry, and
+// the sorted one also carries the entry and page fields, so a walk through every record in
+// sorted order reads that index alone.
 class KeyIndexes
 {
 public:
-    // Creates whichever of them is missing.
+    // Creates whichever of them is missing, and rebuilds a sorted index without the fields.
     static void Create(Database &db, const QString &table);
     static void Drop(Database &db, const QString &table);
 

@@ -1,5 +1,6 @@
 #include "exchange/Importer.h"
 
+#include "exchange/ImportFileType.h"
 #include "exchange/ImportWriter.h"
 #include "exchange/ScratchIndex.h"
 #include "exchange/TestText.h"
@@ -9,6 +10,10 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tav;
 using tav::test::Q;
@@ -271,4 +276,61 @@ TEST_F(ImporterTest, AccessDefaultMappingMatchesFieldNames)
     ASSERT_EQ(records.size(), 8);
     EXPECT_TRUE(records.first().startsWith(QStringLiteral("1 / Beverages / Soft drinks")))
         << records.first().toStdString();
+}
+
+TEST_F(ImporterTest, KilledDuringALargeImportKeepsEveryCommittedBatchInAnIntactFile)
+{
+    // Enough lines for a bulk import: the key indexes are away and flushes deferred.
+    QByteArray text;
+    for (int i = 0; i < 100000; ++i)
+        text += "\"Heading " + QByteArray::number(i % 700) + "\",\"\",\"\",\"\",\""
+            + QByteArray::number(i) + "\"\r\n";
+    const QString source = scratch.WriteFile(QStringLiteral("large.txt"), text);
+    const auto count = [](Database &db) {
+        Statement rows = db.Prepare(QStringLiteral("SELECT count(*) FROM [TAV Index v60]"));
+        return rows.Step() ? rows.Int64(0) : -1;
+    };
+    const qint64 before = count(*scratch.Index().DatabaseObject());
+    // The child writes through a connection of its own: none may be inherited across fork.
+    scratch.Index().SetDatabaseName(QString());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Sorting sorting;
+        IndexData index(sorting);
+        index.SetDatabaseName(scratch.Path());
+        test::RecordingInteraction ui;
+        ImportRequest request;
+        request.path = source;
+        Importer(ui).Run(index, scratch.Style(), request);
+        _exit(0);
+    }
+    // Waits, reading beside the import, for a few committed batches; then stops the import
+    // where it stands.
+    qint64 seen = before;
+    int status = 0;
+    bool ended = false;
+    {
+        const auto watcher = Database::Open(scratch.Path(), Database::ReadOnly);
+        while (seen < before + 3 * ImportFileType::BatchSize(ImportFileType::Text) && !ended) {
+            usleep(1000);
+            seen = count(*watcher);
+            ended = waitpid(child, &status, WNOHANG) == child;
+        }
+    }
+    ASSERT_FALSE(ended) << "the import ended before it was stopped";
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+
+    Sorting sorting;
+    IndexData reopened(sorting);
+    reopened.SetDatabaseName(scratch.Path());
+    Statement check = reopened.DatabaseObject()->Prepare(QStringLiteral("PRAGMA integrity_check"));
+    ASSERT_TRUE(check.Step());
+    EXPECT_EQ(check.Text(0), QStringLiteral("ok"));
+    check.Reset();
+    reopened.OpenDynaset(IndexData::View);
+    const qint64 kept = reopened.RecordCount() - before;
+    EXPECT_GE(kept, seen - before);
+    EXPECT_EQ(kept % ImportFileType::BatchSize(ImportFileType::Text), 0);
 }

@@ -278,6 +278,105 @@ TEST_F(IndexDataTest, RowsReadAheadNeverOutliveAChangeThroughAnotherCursor)
     EXPECT_EQ(records.Record(), 51);
 }
 
+TEST_F(IndexDataTest, GenerationWalkReadsRowsInKeyOrderFromTheKeyIndexAlone)
+{
+    // More records than one block read ahead, many with equal keys.
+    for (int i = 0; i < 150; ++i) {
+        int status = 0;
+        ASSERT_TRUE(
+            records.AddEntry(i % 3 ? QStringLiteral("Canals") : QStringLiteral("/i1Bath/i0"),
+                i % 2 ? QStringLiteral("in York") : QString(), QString(), QString(),
+                QString::number(150 - i % 7), status));
+    }
+    ASSERT_TRUE(records.FindRecord(90));
+    records.SetMarked(true);
+    const auto walk = [this](IndexData::DynasetKind kind) {
+        records.OpenDynaset(kind);
+        QStringList rows;
+        for (records.MoveFirst(); !records.EndOfFile(); records.MoveNext()) {
+            rows.append(QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(records.Record())
+                            .arg(records.Entry(), records.Page(), records.SortKey())
+                            .arg(records.Marked()));
+        }
+        return rows;
+    };
+    records.SetSortMode(IndexData::Sorted);
+    const QStringList looked = walk(IndexData::View);
+    EXPECT_EQ(walk(IndexData::Generation), looked);
+
+    Statement plan = records.DatabaseObject()->Prepare(
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT [Record],[Entry],[Page],[Sort Key],[Page Key] "
+                       "FROM [TAV Index v60] ORDER BY [Sort Key],[Page Key],[Record]"));
+    ASSERT_TRUE(plan.Step());
+    EXPECT_TRUE(plan.Text(3).contains(QStringLiteral("COVERING INDEX")))
+        << plan.Text(3).toStdString();
+    plan.Reset();
+
+    // A change made in the middle of the walk shows in the rows after it.
+    const qint32 last = looked.last().section(u'|', 0, 0).toInt();
+    records.OpenDynaset(IndexData::Generation);
+    records.MoveFirst();
+    for (int i = 0; i < 70; ++i, records.MoveNext())
+        (void)records.Entry();
+    IndexData other(sorting);
+    other.SetDatabaseName(path);
+    ASSERT_TRUE(other.FindRecord(last));
+    other.SetPage(QStringLiteral("999"));
+    records.MoveLast();
+    EXPECT_EQ(records.Record(), last);
+    EXPECT_EQ(records.Page(), QStringLiteral("999"));
+}
+
+TEST_F(IndexDataTest, SortedKeyIndexOfAnOlderFileGetsTheFieldsOnOpening)
+{
+    const auto sortedIndexColumns = [&] {
+        Statement columns = records.DatabaseObject()->Prepare(
+            QStringLiteral("SELECT count(*) FROM pragma_index_info('TAV Index v60 Sorted')"));
+        return columns.Step() ? columns.Int64(0) : -1;
+    };
+    Add({ { "b", "", "2" }, { "a", "", "1" } });
+    records.DatabaseObject()->Execute(
+        QStringLiteral("DROP INDEX [TAV Index v60 Sorted]; CREATE INDEX [TAV Index v60 Sorted] ON "
+                       "[TAV Index v60] ([Sort Key], [Page Key])"));
+    ASSERT_EQ(sortedIndexColumns(), 2);
+    records.SetDatabaseName(QString());
+    records.SetDatabaseName(path);
+    EXPECT_EQ(sortedIndexColumns(), 5);
+    EXPECT_EQ(OpenView(IndexData::Sorted), (QList<qint32> { 2, 1 }));
+}
+
+TEST_F(IndexDataTest, AddEntriesStoresWhatAddEntryStoresInOrder)
+{
+    std::vector<IndexData::NewEntry> entries;
+    for (int i = 0; i < 1100; ++i) {
+        entries.push_back({ QStringLiteral("/i1Heading/i0 %1").arg(i % 37),
+            i % 2 ? QStringLiteral("sub /b1%1/b0").arg(i) : QString(), QString(), QString(),
+            QStringLiteral("%1-%2").arg(i).arg(i + 3) });
+    }
+    const QString onePath = dir.filePath(QStringLiteral("one.tvx"));
+    int status = 0;
+    ASSERT_TRUE(IndexData::CreateIndexDatabase(onePath, status));
+    IndexData oneByOne(sorting);
+    oneByOne.SetDatabaseName(onePath);
+    for (const IndexData::NewEntry &e : entries)
+        ASSERT_TRUE(oneByOne.AddEntry(e.main, e.sub1, e.sub2, e.sub3, e.page, status));
+    ASSERT_EQ(records.AddEntries(entries, status), qint64(entries.size())) << status;
+    EXPECT_EQ(records.Record(), oneByOne.Record());
+
+    const auto rows = [](IndexData &index) {
+        index.OpenDynaset(IndexData::View);
+        QStringList all;
+        for (index.MoveFirst(); !index.EndOfFile(); index.MoveNext()) {
+            all.append(QStringLiteral("%1|%2|%3|%4|%5")
+                           .arg(index.Record())
+                           .arg(index.Entry(), index.Page(), index.SortKey(), index.PageKey()));
+        }
+        return all;
+    };
+    EXPECT_EQ(rows(records), rows(oneByOne));
+}
+
 TEST_F(IndexDataTest, CursorPositionsBookmarksAndEnds)
 {
     Add({ { "a", "", "1" }, { "b", "", "2" }, { "c", "", "3" } });
