@@ -25,6 +25,7 @@
 #include "ui/StatusTexts.h"
 #include "ui/TAVGrid.h"
 #include "ui/ToolbarArea.h"
+#include "ui/UndoCommands.h"
 #include "ui/ViewMenuCommands.h"
 #include "ui/WindowCaption.h"
 #include "ui/WindowPlacement.h"
@@ -78,6 +79,9 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           [this] { SetUpPreview(); }, this))
     , m_selectCommands(new EntrySelectCommands(
+          *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
+          this))
+    , m_undoCommands(new UndoCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           this))
     , m_viewCommands(new ViewMenuCommands(*this))
@@ -269,6 +273,7 @@ void MainWindow::SeekLetter(QChar letter)
 void MainWindow::SetIndexOpenState(bool open)
 {
     m_actions->SetIndexOpenState(open, m_settings);
+    m_undoCommands->Refresh();
     m_viewCommands->ShowViewState();
     m_toolbars->SetIndexOpen(open);
     m_working->SetIndexOpen(open);
@@ -403,6 +408,7 @@ void MainWindow::IndexOpened()
         m_working->Preview().PreviewChanged();
     };
     notices.resized = [this] { m_columnCommands->GridResized(); };
+    notices.stepRecorded = [this] { m_undoCommands->Refresh(); };
     m_gridPane = std::make_unique<GridPane>(
         m_session->ViewIndex(), *m_ui, m_settings, std::move(notices), m_working);
     m_working->SetGrid(m_gridPane->Widget());
@@ -439,6 +445,7 @@ void MainWindow::RecordsReplaced()
     if (m_gridPane)
         m_gridPane->Grid().ShowRecords(QString(), QString());
     m_working->Preview().PreviewChanged();
+    m_undoCommands->Refresh();
     PostCommand(u"update status"_s);
 }
 

@@ -29,6 +29,7 @@ class MainStatusBar;
 class ProgramSettingsFile;
 class QtInteraction;
 class ToolbarArea;
+class UndoCommands;
 class ViewMenuCommands;
 class WorkingArea;
 
@@ -133,6 +134,7 @@ private:
     MainCommands *m_commands;
     GridColumnCommands *m_columnCommands;
     EntrySelectCommands *m_selectCommands;
+    UndoCommands *m_undoCommands;
     ViewMenuCommands *m_viewCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
