@@ -100,8 +100,11 @@ void ImportAndDelete(int count, const QTemporaryDir &folder)
     start = Clock::now();
     {
         tav::EditStep step(db, quiet, tav::EditStep::Counted(QStringLiteral("Delete"), records));
-        for (target.MoveFirst(); !target.EndOfFile(); target.MoveFirst())
+        // From the end, where taking a record out of the cursor moves no others.
+        while (target.RecordCount() > 0) {
+            target.MoveLast();
             target.Delete();
+        }
         step.Commit();
     }
     BenchReport::Figure(QStringLiteral("delete of %1 records with its history step").arg(records),

@@ -116,11 +116,9 @@ void MaintenanceCommands::Merge(CommandContext &context)
     CliShell shell(context);
     shell.Open(context.Positional(0));
     const int before = RecordCount(shell.Session());
-    EditStep step(*shell.Session().ViewIndex().DatabaseObject(), context.Ui(),
-        QStringLiteral("Merge records"));
+    EditStep step(*shell.Session().ViewIndex().DatabaseObject(), context.Ui(), QString());
+    step.DescribeByCount(QStringLiteral("Merge"));
     shell.Require(IndexMerge(shell.Files()).Merge(context.Positional(1)));
-    step.SetDescription(
-        EditStep::Counted(QStringLiteral("Merge"), RecordCount(shell.Session()) - before));
     step.Commit();
     context.Out() << "merged " << RecordCount(shell.Session()) - before << " records from "
                   << context.Positional(1) << '\n';

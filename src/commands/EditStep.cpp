@@ -31,8 +31,11 @@ RecordChanges EditStep::Commit()
         // A history that cannot take the step must not cost the user the edit itself.
         if (history.DropIfDamaged())
             HistoryNotices::Damaged(m_ui);
-        history.Add(m_description, changeset, m_depth);
         changes.records = UndoHistory::RecordsOf(changeset);
+        history.Add(m_countedVerb.isEmpty()
+                ? m_description
+                : Counted(m_countedVerb, static_cast<qint64>(changes.records.size())),
+            changeset, m_depth);
     }
     m_transaction.Commit();
     return changes;

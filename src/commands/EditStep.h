@@ -29,6 +29,8 @@ public:
 
     // For work that learns its size as it goes ("Import 240 records").
     void SetDescription(const QString &description) { m_description = description; }
+    // Names the step, when it is committed, by verb and the count of records it touched.
+    void DescribeByCount(const QString &verb) { m_countedVerb = verb; }
 
     // Commits the work; returns the records it changed (nothing when this step is part of
     // an outer one, which reports them all).
@@ -38,6 +40,7 @@ private:
     Database &m_db;
     Interaction &m_ui;
     QString m_description;
+    QString m_countedVerb;
     int m_depth;
     // Declared in this order so that the recording ends before the transaction is rolled
     // back or committed.

@@ -111,6 +111,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
 
     LoadSettings();
     ConnectCommands();
+    connect(m_commands, &MainCommands::StepRecorded, m_undoCommands, &UndoCommands::Refresh);
     setWindowTitle(WindowCaption::ProgramTitle());
     ApplyFont();
     RestoreWindow();
