@@ -252,16 +252,24 @@ UndoHistory::Outcome UndoHistory::Apply(bool backwards, Sorting &sorting)
             transaction.Commit();
         }
     }
-    if (rc == SQLITE_OK) {
+    switch (rc & 0xff) {
+    case SQLITE_OK:
         m_db.SetIndexHasChanged(true);
         outcome.status = Status::Done;
-    } else if (rc == SQLITE_ABORT || rc == SQLITE_CONSTRAINT) {
+        break;
+    case SQLITE_ABORT:
+    case SQLITE_CONSTRAINT:
         outcome.status = Status::Conflict;
-    } else {
+        break;
+    case SQLITE_CORRUPT:
         // A step that cannot be read makes every older one unreachable: the history goes,
         // the records stay as they are.
         m_db.DropTable(TableName);
         outcome.status = Status::Damaged;
+        break;
+    default:
+        // A full disk or a file gone: the history is sound, the step can be tried again.
+        throw SqlError(rc, QStringLiteral("The step could not be applied."));
     }
     return outcome;
 }

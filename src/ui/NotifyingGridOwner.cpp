@@ -16,11 +16,12 @@ NotifyingGridOwner::NotifyingGridOwner(
 
 void NotifyingGridOwner::BeginRowStore()
 {
-    if (m_storeDepth++ > 0)
-        return;
-    m_addedRecord = false;
-    m_storedFields.clear();
-    m_step.emplace(*m_records.DatabaseObject(), m_ui, QString(), m_undoDepth);
+    if (m_storeDepth == 0) {
+        m_addedRecord = false;
+        m_storedFields.clear();
+        m_step.emplace(*m_records.DatabaseObject(), m_ui, QString(), m_undoDepth);
+    }
+    ++m_storeDepth;
 }
 
 void NotifyingGridOwner::EndRowStore()
@@ -28,10 +29,16 @@ void NotifyingGridOwner::EndRowStore()
     if (m_storeDepth == 0 || --m_storeDepth > 0)
         return;
     // The step ends here whether its commit succeeds or not; a failed one rolls back.
-    std::optional<EditStep> step;
-    step.swap(m_step);
-    step->SetDescription(StepDescription());
-    if (!step->Commit().IsEmpty())
+    RecordChanges changes;
+    try {
+        m_step->SetDescription(StepDescription());
+        changes = m_step->Commit();
+    } catch (...) {
+        m_step.reset();
+        throw;
+    }
+    m_step.reset();
+    if (!changes.IsEmpty())
         Tell(m_notices.stepRecorded);
 }
 

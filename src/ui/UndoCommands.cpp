@@ -4,6 +4,7 @@
 #include "storage/IndexData.h"
 #include "ui/Command.h"
 #include "ui/CommandTable.h"
+#include "ui/GuardedCommand.h"
 #include "ui/MainActions.h"
 #include "ui/TAVGrid.h"
 
@@ -28,8 +29,11 @@ UndoCommands::UndoCommands(
     , m_grid(std::move(grid))
 {
     for (const auto direction : { UndoCommand::Direction::Undo, UndoCommand::Direction::Redo })
-        connect(m_actions.Action(CommandOf(direction)), &QAction::triggered, this,
-            [this, direction] { Run(direction); });
+        connect(
+            m_actions.Action(CommandOf(direction)), &QAction::triggered, this, [this, direction] {
+                GuardedCommand::Run(m_session.Ui(), [this, direction] { Run(direction); });
+                Refresh();
+            });
 }
 
 void UndoCommands::Refresh()
@@ -71,7 +75,6 @@ void UndoCommands::Run(UndoCommand::Direction direction)
             }
         }
     }
-    Refresh();
 }
 
 } // namespace tav

@@ -25,6 +25,7 @@ public:
 
     // Captions and enabled state as the history now stands.
     void Refresh();
+    // Raises what the libraries raise; the menu items show it.
     void Run(UndoCommand::Direction direction);
 
 private:
