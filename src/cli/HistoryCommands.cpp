@@ -1,6 +1,7 @@
 #include "cli/HistoryCommands.h"
 
 #include "cli/CliError.h"
+#include "cli/CliInteraction.h"
 #include "cli/CollectingInteraction.h"
 #include "cli/CommandContext.h"
 #include "commands/HistoryNotices.h"

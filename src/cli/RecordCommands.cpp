@@ -1,6 +1,7 @@
 #include "cli/RecordCommands.h"
 
 #include "cli/CliError.h"
+#include "cli/CliInteraction.h"
 #include "cli/CommandContext.h"
 #include "cli/RecordTable.h"
 #include "commands/EditStep.h"

@@ -1259,6 +1259,10 @@ void IndexData::RekeyRecords(Database &db, Sorting &sorting, const std::vector<q
         const QStringList parts = SplitEntry(read.Text(0));
         const QString page = read.Text(1);
         read.Reset();
+        // A blank record keeps the empty keys it was added with, which sort it first under
+        // any rules.
+        if (page.isEmpty() && parts.join(QString()).isEmpty())
+            continue;
         update.Bind(1, sorting.MakeSortKey(parts[0], parts[1], parts[2], parts[3], page))
             .Bind(2, sorting.MakePageKey(page))
             .Bind(3, record)

@@ -4,6 +4,7 @@
 #include "storage/IndexData.h"
 #include "storage/SqlError.h"
 
+#include <QCryptographicHash>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -21,9 +22,9 @@ const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 const QStringList &Columns()
 {
-    static const QStringList names
-        = { QStringLiteral("Step"), QStringLiteral("Time"), QStringLiteral("Description"),
-              QStringLiteral("Records"), QStringLiteral("Changes"), QStringLiteral("Undone") };
+    static const QStringList names = { QStringLiteral("Step"), QStringLiteral("Time"),
+        QStringLiteral("Description"), QStringLiteral("Records"), QStringLiteral("Changes"),
+        QStringLiteral("Checksum"), QStringLiteral("Undone") };
     return names;
 }
 
@@ -90,6 +91,11 @@ int OnConflict(void *, int kind, sqlite3_changeset_iter *change)
     return SQLITE_CHANGESET_ABORT;
 }
 
+QByteArray Checksum(const QByteArray &changeset)
+{
+    return QCryptographicHash::hash(changeset, QCryptographicHash::Md5);
+}
+
 // A changeset as the engine's functions take it.
 struct Blob
 {
@@ -117,6 +123,7 @@ void UndoHistory::Create()
                                 "\"Description\" TEXT NOT NULL, "
                                 "\"Records\" INTEGER NOT NULL, "
                                 "\"Changes\" BLOB NOT NULL, "
+                                "\"Checksum\" BLOB NOT NULL, "
                                 "\"Undone\" INTEGER NOT NULL DEFAULT 0)")
                      .arg(Table()));
 }
@@ -151,14 +158,15 @@ qint64 UndoHistory::Add(const QString &description, const QByteArray &changeset,
     Create();
     Transaction transaction(m_db);
     m_db.Execute(QStringLiteral("DELETE FROM %1 WHERE \"Undone\" <> 0").arg(Table()));
-    Statement insert = m_db.Prepare(QStringLiteral("INSERT INTO %1 (\"Time\", \"Description\", "
-                                                   "\"Records\", \"Changes\", \"Undone\") "
-                                                   "VALUES (?1, ?2, ?3, ?4, 0)")
-                                        .arg(Table()));
+    Statement insert = m_db.Prepare(
+        QStringLiteral("INSERT INTO %1 (\"Time\", \"Description\", \"Records\", \"Changes\", "
+                       "\"Checksum\", \"Undone\") VALUES (?1, ?2, ?3, ?4, ?5, 0)")
+            .arg(Table()));
     insert.Bind(1, QDateTime::currentDateTime().toString(TimeFormat))
         .Bind(2, description)
         .Bind(3, static_cast<qint64>(RecordsOf(changeset).size()))
-        .BindBlob(4, changeset);
+        .BindBlob(4, changeset)
+        .BindBlob(5, Checksum(changeset));
     insert.Execute();
     const qint64 number = m_db.LastInsertId();
     Statement trim
@@ -279,9 +287,12 @@ int UndoHistory::ApplyStep(const UndoStep &step, bool backwards, std::vector<qin
     QByteArray changeset;
     {
         Statement read = m_db.Prepare(
-            QStringLiteral("SELECT \"Changes\" FROM %1 WHERE \"Step\" = ?1").arg(Table()));
+            QStringLiteral("SELECT \"Changes\", \"Checksum\" FROM %1 WHERE \"Step\" = ?1")
+                .arg(Table()));
         read.Bind(1, step.number);
-        if (read.Step())
+        // The engine's reader is not made for changes that were damaged on disk: it can
+        // loop over them for minutes. What does not match its checksum is never read.
+        if (read.Step() && Checksum(read.Blob(0)) == read.Blob(1))
             changeset = read.Blob(0);
     }
     records = RecordsOf(changeset);

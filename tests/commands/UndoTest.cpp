@@ -182,28 +182,28 @@ TEST_F(UndoTest, EachOperationIsUndoneAndRedoneToTheExactRecords)
 TEST_F(UndoTest, RandomSequenceUndoneToTheStartGivesBackTheStartingRecords)
 {
     const Records start = Snapshot();
-    std::mt19937 random(20261213);
+    std::mt19937 generator(20261213);
     auto anyRecord = [&] {
         const Records rows = Snapshot();
-        return rows[random() % rows.size()][IndexData::ColRecord].toInt();
+        return rows[generator() % rows.size()][IndexData::ColRecord].toInt();
     };
     const std::vector<std::function<void(IndexData &)>> operations = {
         [&](IndexData &index) {
             At(index, anyRecord());
-            index.SetSub2(QStringLiteral("level %1").arg(random() % 100));
+            index.SetSub2(QStringLiteral("level %1").arg(generator() % 100));
         },
         [&](IndexData &index) {
             At(index, anyRecord());
-            index.SetPage(QStringLiteral("%1").arg(random() % 500));
+            index.SetPage(QStringLiteral("%1").arg(generator() % 500));
         },
         [&](IndexData &index) {
             int status = 0;
-            index.AddEntry(QStringLiteral("added %1").arg(random() % 100), QString(), QString(),
+            index.AddEntry(QStringLiteral("added %1").arg(generator() % 100), QString(), QString(),
                 QString(), QStringLiteral("5"), status);
         },
         [&](IndexData &index) {
             At(index, anyRecord());
-            index.SetMarked(random() % 2);
+            index.SetMarked(generator() % 2);
         },
         [&](IndexData &index) {
             // One record always stays, so that the next operations have one to work on.
@@ -214,7 +214,7 @@ TEST_F(UndoTest, RandomSequenceUndoneToTheStartGivesBackTheStartingRecords)
         },
     };
     for (int i = 0; i < 40; ++i)
-        Step(QStringLiteral("Step %1").arg(i), operations[random() % operations.size()]);
+        Step(QStringLiteral("Step %1").arg(i), operations[generator() % operations.size()]);
     const Records end = Snapshot();
     const int steps = static_cast<int>(UndoHistory(Db()).Steps().size());
     ASSERT_GT(steps, 30);
@@ -331,8 +331,9 @@ TEST_F(UndoTest, DamagedOrForeignHistoryIsDroppedAndRecordsStay)
         { "garbage changes",
             "CREATE TABLE \"Undo History\" (\"Step\" INTEGER PRIMARY KEY, \"Time\" TEXT NOT "
             "NULL, \"Description\" TEXT NOT NULL, \"Records\" INTEGER NOT NULL, \"Changes\" "
-            "BLOB NOT NULL, \"Undone\" INTEGER NOT NULL DEFAULT 0); INSERT INTO \"Undo "
-            "History\" VALUES (1, '2026-01-01 10:00:00', 'Edit', 1, x'54ff0102', 0)" },
+            "BLOB NOT NULL, \"Checksum\" BLOB NOT NULL, \"Undone\" INTEGER NOT NULL DEFAULT 0); "
+            "INSERT INTO \"Undo History\" VALUES (1, '2026-01-01 10:00:00', 'Edit', 1, "
+            "x'54ff0102', x'00', 0)" },
     };
     const Records before = Snapshot();
     for (const Damage &damage : damages) {

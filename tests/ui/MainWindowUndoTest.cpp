@@ -11,7 +11,6 @@
 #include "ui/TAVGrid.h"
 
 #include <QAction>
-#include <QTest>
 
 namespace tav::test {
 
@@ -25,12 +24,6 @@ protected:
     static QString Caption(const QAction *action) { return action->text().remove(u'&'); }
 
     TAVGrid &Grid() { return window->Grid()->Grid(); }
-
-    void Press(Qt::Key key)
-    {
-        QWidget *target = Grid().Editing() ? Grid().focusWidget() : &Grid();
-        QTest::keyClick(target ? target : &Grid(), key);
-    }
 
     // Main of a record as stored, and the number of records.
     QString MainOf(qint32 record)
@@ -53,7 +46,7 @@ TEST_F(MainWindowUndoTest, CellEditsAndAddedRecordsAreStepsWalkedWithNamedCaptio
 
     // A committed cell edit.
     TypeInGrid(u"gamma"_s);
-    Press(Qt::Key_Down);
+    PressInGrid(Qt::Key_Down);
     ASSERT_EQ(MainOf(1), u"gamma"_s);
     ASSERT_TRUE(undo->isEnabled());
     EXPECT_EQ(Caption(undo), u"Undo Edit Main"_s);
@@ -75,9 +68,9 @@ TEST_F(MainWindowUndoTest, CellEditsAndAddedRecordsAreStepsWalkedWithNamedCaptio
 
     // A record typed into the new row, then taken back and given again.
     Grid().LastRow();
-    Press(Qt::Key_Down);
+    PressInGrid(Qt::Key_Down);
     TypeInGrid(u"delta"_s);
-    Press(Qt::Key_Up);
+    PressInGrid(Qt::Key_Up);
     ASSERT_EQ(window->Session().ViewIndex().RecordCount(), 3);
     EXPECT_EQ(Caption(undo), u"Undo Add record"_s);
     undo->trigger();
