@@ -455,13 +455,13 @@ history_of() { cut -f1,3,4,5 "$work/out" | tr '\t\n' ', '; }
     pass "history lists each step with the current one marked" || fail "history lists each step" "$(cat "$work/out" "$work/err")"
 run undo "$undoable" --steps 2
 expect_output "undo --steps names each step" 'Undo Import 2 records\t2\nUndo Add record\t1\n'
-expect_records "two steps undone" "$undoable" " one"
+expect_records "two steps undone" "$undoable" "one"
 run history "$undoable"
 [[ "$(history_of)" == "Step,Description,Records,State 1,Add record,1,current 2,Add record,1,undone 3,Import 2 records,2,undone " ]] &&
     pass "history marks the position after undo" || fail "history marks the position after undo" "$(cat "$work/out")"
 run redo "$undoable" --steps 5
 expect_output "redo goes as far as there are steps" 'Redo Add record\t1\nRedo Import 2 records\t2\n'
-expect_records "redone to the end" "$undoable" " one two three four"
+expect_records "redone to the end" "$undoable" "one two three four"
 run undo "$undoable" --steps 0
 expect_failure "a step count below one is refused"
 
