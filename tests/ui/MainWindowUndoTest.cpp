@@ -25,12 +25,21 @@ protected:
 
     TAVGrid &Grid() { return window->Grid()->Grid(); }
 
-    // Main of a record as stored, and the number of records.
+    // Main of a record as stored, read beside the window's own cursors.
     QString MainOf(qint32 record)
     {
-        IndexData &view = window->Session().ViewIndex();
-        return view.FindRecord(record) ? view.Main() : u"(gone)"_s;
+        IndexData reader(sorting);
+        reader.SetDatabaseName(window->Session().Path());
+        return reader.FindRecord(record) ? reader.Main() : u"(gone)"_s;
     }
+    int RecordCount()
+    {
+        IndexData reader(sorting);
+        reader.SetDatabaseName(window->Session().Path());
+        return reader.RecordCount();
+    }
+
+    Sorting sorting;
 };
 
 TEST_F(MainWindowUndoTest, CellEditsAndAddedRecordsAreStepsWalkedWithNamedCaptions)
@@ -66,18 +75,22 @@ TEST_F(MainWindowUndoTest, CellEditsAndAddedRecordsAreStepsWalkedWithNamedCaptio
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_EQ(Caption(redo), u"Redo"_s);
 
-    // A record typed into the new row, then taken back and given again.
+    // A record typed into the new row: it is added as the edit box opens on the row, and what
+    // is typed into it is stored as the next step.
     Grid().LastRow();
     PressInGrid(Qt::Key_Down);
     TypeInGrid(u"delta"_s);
     PressInGrid(Qt::Key_Up);
-    ASSERT_EQ(window->Session().ViewIndex().RecordCount(), 3);
+    ASSERT_EQ(RecordCount(), 3);
+    EXPECT_EQ(Caption(undo), u"Undo Edit Main"_s);
+    undo->trigger();
     EXPECT_EQ(Caption(undo), u"Undo Add record"_s);
     undo->trigger();
-    EXPECT_EQ(window->Session().ViewIndex().RecordCount(), 2);
+    EXPECT_EQ(RecordCount(), 2);
     EXPECT_EQ(Caption(redo), u"Redo Add record"_s);
     redo->trigger();
-    EXPECT_EQ(window->Session().ViewIndex().RecordCount(), 3);
+    redo->trigger();
+    EXPECT_EQ(RecordCount(), 3);
     EXPECT_EQ(MainOf(3), u"delta"_s);
     EXPECT_EQ(Grid().Current(), u"3"_s);
     EXPECT_TRUE(responder.messages.isEmpty()) << responder.messages.join(u'\n').toStdString();
