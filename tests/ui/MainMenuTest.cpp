@@ -57,7 +57,7 @@ TEST_F(MainMenuTest, MenuBarHoldsEveryMenuWithItsCaptionsInOrder)
                 u"Res&tore...]"_s,
                 u"E&xit"_s } },
         { u"&Edit"_s,
-            { u"&Undo"_s, u"Cu&t"_s, u"&Copy"_s, u"Co&llect Pages"_s, u"&Paste"_s,
+            { u"&Undo"_s, u"&Redo"_s, u"Cu&t"_s, u"&Copy"_s, u"Co&llect Pages"_s, u"&Paste"_s,
                 u"Paste Pa&ges"_s, u"&Delete"_s, u"Undelete"_s, u"Select Entr&y"_s,
                 u"Select &Heading"_s, u"&Select Record"_s, u"Select &All"_s, u"Mark"_s, u"Unmark"_s,
                 u"Append &New"_s, u"D&uplicate"_s, u"Duplicate Entr&y"_s, u"Duplicate && Swa&p"_s,
