@@ -7,8 +7,8 @@
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
-#include "ui/GridPane.h"
-#include "ui/TAVGrid.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/window/GridPane.h"
 
 #include <QAction>
 
