@@ -4,6 +4,7 @@
 #include "cli/CliInteraction.h"
 #include "cli/CollectingInteraction.h"
 #include "cli/CommandContext.h"
+#include "commands/EditStep.h"
 #include "exchange/AccessDatabase.h"
 #include "exchange/Exporter.h"
 #include "exchange/Importer.h"
@@ -181,7 +182,11 @@ void ExchangeCommands::Import(CommandContext &context)
     }
     IndexData &index = context.OpenIndex(path);
     CollectingInteraction notices(context.Ui());
+    EditStep step(*index.DatabaseObject(), notices, QStringLiteral("Import records"));
     const ImportOutcome outcome = Importer(notices).Run(index, context.Style(), request);
+    // What a cancelled or failed import added stays, as one step that Undo takes back.
+    step.SetDescription(EditStep::Counted(QStringLiteral("Import"), outcome.added));
+    step.Commit();
     if (outcome.status != ImportOutcome::Status::Completed)
         FailWith(notices, QStringLiteral("%1: nothing was imported").arg(source));
     notices.PassOn({ QStringLiteral("Import Complete.") });

@@ -4,6 +4,7 @@
 #include "cli/CliInteraction.h"
 #include "cli/CliShell.h"
 #include "cli/CommandContext.h"
+#include "commands/EditStep.h"
 #include "shell/BackupRestore.h"
 #include "shell/IndexCompaction.h"
 #include "shell/IndexDeleteRename.h"
@@ -115,7 +116,10 @@ void MaintenanceCommands::Merge(CommandContext &context)
     CliShell shell(context);
     shell.Open(context.Positional(0));
     const int before = RecordCount(shell.Session());
+    EditStep step(*shell.Session().ViewIndex().DatabaseObject(), context.Ui(), QString());
+    step.DescribeByCount(QStringLiteral("Merge"));
     shell.Require(IndexMerge(shell.Files()).Merge(context.Positional(1)));
+    step.Commit();
     context.Out() << "merged " << RecordCount(shell.Session()) - before << " records from "
                   << context.Positional(1) << '\n';
 }

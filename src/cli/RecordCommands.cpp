@@ -1,8 +1,10 @@
 #include "cli/RecordCommands.h"
 
 #include "cli/CliError.h"
+#include "cli/CliInteraction.h"
 #include "cli/CommandContext.h"
 #include "cli/RecordTable.h"
+#include "commands/EditStep.h"
 #include "storage/IndexData.h"
 
 #include <QTextStream>
@@ -63,10 +65,12 @@ void RecordCommands::Add(CommandContext &context)
     }
     const QString path = context.Positional(0);
     IndexData &index = context.OpenIndex(path);
+    EditStep step(*index.DatabaseObject(), context.Ui(), QStringLiteral("Add record"));
     int status = 0;
     if (!index.AddEntry(texts[0], texts[1], texts[2], texts[3], texts[4], status))
         throw CliError(
             QStringLiteral("%1: the record could not be added - Code: %2").arg(path).arg(status));
+    step.Commit();
     context.Out() << index.Record() << u'\n';
 }
 

@@ -1,6 +1,7 @@
 #include "cli/CliApplication.h"
 #include "cli/ExchangeCommands.h"
 #include "cli/GenerateCommands.h"
+#include "cli/HistoryCommands.h"
 #include "cli/IndexFileCommands.h"
 #include "cli/ListTableCommands.h"
 #include "cli/MaintenanceCommands.h"
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
         + tav::RecordCommands::Commands() + tav::StyleCommands::Commands()
         + tav::ListTableCommands::Commands() + tav::GenerateCommands::Commands()
         + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands()
-        + tav::ViewCommands::Commands());
+        + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

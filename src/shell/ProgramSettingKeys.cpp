@@ -68,6 +68,7 @@ std::vector<ProgramSettingKey> BuildTable()
     add(u"Format Replaces Page"_s, Field(&ProgramSettings::FormatReplacesPage), Kind::Flag);
     add(u"RevealCodes"_s, Field(&ProgramSettings::RevealCodes));
     add(u"Maiden Names"_s, Field(&ProgramSettings::MaidenNames));
+    add(u"Undo Steps"_s, Field(&ProgramSettings::UndoSteps));
     add(u"SmartQuotes"_s, Field(&ProgramSettings::SmartQuotes));
     add(u"RemoveDoubleSpaces"_s, Field(&ProgramSettings::RemoveDoubleSpaces));
     add(u"Promote Separator"_s, Field(&ProgramSettings::PromoteSeparator));

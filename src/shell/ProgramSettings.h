@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/UndoHistory.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +67,8 @@ struct ProgramSettings
     bool FormatReplacesPage = false;
     bool RevealCodes = false;
     bool MaidenNames = false;
+    int UndoSteps
+        = UndoHistory::DefaultDepth; // steps of the undo history kept in each index, oldest dropped
     bool SmartQuotes = false;
     bool RemoveDoubleSpaces = true;
     QString PromoteSeparator = QStringLiteral(", ");

@@ -1400,4 +1400,31 @@ bool IndexData::ResortIndex(
     }
 }
 
+void IndexData::RekeyRecords(Database &db, Sorting &sorting, const std::vector<qint32> &records)
+{
+    const QString table = Bracket(IndexTableName);
+    Statement read = db.Prepare(QStringLiteral("SELECT [Entry],[Page] FROM ") + table
+        + QStringLiteral(" WHERE [Record] = ?"));
+    Statement update = db.Prepare(QStringLiteral("UPDATE ") + table
+        + QStringLiteral(" SET [Sort Key] = ?, [Page Key] = ? WHERE [Record] = ?"));
+    for (const qint32 record : records) {
+        read.Bind(1, record);
+        if (!read.Step()) {
+            read.Reset();
+            continue;
+        }
+        const QStringList parts = SplitEntry(read.Text(0));
+        const QString page = read.Text(1);
+        read.Reset();
+        // A blank record keeps the empty keys it was added with, which sort it first under
+        // any rules.
+        if (page.isEmpty() && parts.join(QString()).isEmpty())
+            continue;
+        update.Bind(1, sorting.MakeSortKey(parts[0], parts[1], parts[2], parts[3], page))
+            .Bind(2, sorting.MakePageKey(page))
+            .Bind(3, record)
+            .Execute();
+    }
+}
+
 } // namespace tav

@@ -70,6 +70,15 @@ Statement &Statement::Bind(int index, qint64 value)
     return *this;
 }
 
+Statement &Statement::BindBlob(int index, const QByteArray &bytes)
+{
+    const int rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(),
+        static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK)
+        Fail(m_db, rc);
+    return *this;
+}
+
 Statement &Statement::BindNull(int index)
 {
     const int rc = sqlite3_bind_null(m_stmt, index);
@@ -151,6 +160,14 @@ QString Statement::Text(int column) const
 qint64 Statement::Int64(int column) const
 {
     return sqlite3_column_int64(m_stmt, column);
+}
+
+QByteArray Statement::Blob(int column) const
+{
+    const void *bytes = sqlite3_column_blob(m_stmt, column);
+    return bytes
+        ? QByteArray(static_cast<const char *>(bytes), sqlite3_column_bytes(m_stmt, column))
+        : QByteArray();
 }
 
 } // namespace tav

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -25,6 +26,8 @@ public:
     Statement &Bind(int index, qint64 value);
     Statement &Bind(int index, int value) { return Bind(index, static_cast<qint64>(value)); }
     Statement &BindNull(int index);
+    // Binds bytes as a blob (an empty array as an empty blob, not NULL).
+    Statement &BindBlob(int index, const QByteArray &bytes);
     // Binds a QVariant by its type: integers as integers, Booleans as -1 and 0, null as NULL,
     // anything else as text.
     Statement &Bind(int index, const QVariant &value);
@@ -43,6 +46,7 @@ public:
     bool IsNull(int column) const;
     QString Text(int column) const;
     qint64 Int64(int column) const;
+    QByteArray Blob(int column) const;
 
 private:
     sqlite3 *m_db = nullptr;

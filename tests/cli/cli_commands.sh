@@ -433,6 +433,42 @@ expect_records "merged records follow" "$book" "apple pear quince apple pear qui
 run merge "$book" "$book"
 expect_failure "merge into itself"
 
+# --- the undo history: add, import and merge are each one step, walked back and forth
+run undo "$book"
+expect_summary "undo names the step it takes" "Undo Merge 3 records"
+expect_records "undo takes the merge back" "$book" "apple pear quince"
+run redo "$book"
+expect_summary "redo names the step it takes" "Redo Merge 3 records"
+expect_records "redo gives the merge again" "$book" "apple pear quince apple pear quince"
+undoable="$work/undoable.tvx"
+run new "$undoable"
+records_before=$(records_of "$undoable")
+run undo "$undoable"
+expect_failure "undo with nothing to undo"
+grep -q "There is nothing to undo." "$work/err" &&
+    pass "nothing to undo says so" || fail "nothing to undo says so" "$(cat "$work/err")"
+[[ "$(records_of "$undoable")" == "$records_before" ]] &&
+    pass "nothing to undo changes nothing" || fail "nothing to undo changes nothing" "$(records_of "$undoable")"
+run add "$undoable" --main one --page 1
+run add "$undoable" --main two --page 2
+printf '"three","","","","3"\n"four","","","","4"\n' >"$work/undoable.txt"
+run import "$undoable" "$work/undoable.txt"
+run history "$undoable"
+history_of() { cut -f1,3,4,5 "$work/out" | tr '\t\n' ', '; }
+[[ $status -eq 0 && "$(history_of)" == "Step,Description,Records,State 1,Add record,1,done 2,Add record,1,done 3,Import 2 records,2,current " ]] &&
+    pass "history lists each step with the current one marked" || fail "history lists each step" "$(cat "$work/out" "$work/err")"
+run undo "$undoable" --steps 2
+expect_output "undo --steps names each step" 'Undo Import 2 records\t2\nUndo Add record\t1\n'
+expect_records "two steps undone" "$undoable" "one"
+run history "$undoable"
+[[ "$(history_of)" == "Step,Description,Records,State 1,Add record,1,current 2,Add record,1,undone 3,Import 2 records,2,undone " ]] &&
+    pass "history marks the position after undo" || fail "history marks the position after undo" "$(cat "$work/out")"
+run redo "$undoable" --steps 5
+expect_output "redo goes as far as there are steps" 'Redo Add record\t1\nRedo Import 2 records\t2\n'
+expect_records "redone to the end" "$undoable" "one two three four"
+run undo "$undoable" --steps 0
+expect_failure "a step count below one is refused"
+
 run snapshot "$book"
 expect_summary "snapshot" "snapshot of 6 records"
 run add "$book" --main extra --page 9

@@ -62,6 +62,11 @@ public:
     // Adds a blank record and positions on it.
     virtual void AppendBlank() = 0;
 
+    // The stores of one row (a new record and its fields) come between these two calls,
+    // which may nest, so that the owner can keep them as one change. EndRowStore raises
+    // when the row's stores could not be kept; none of them is then.
+    virtual void BeginRowStore() { }
+    virtual void EndRowStore() { }
     // A changed row is about to be stored, or a command commits the grid.
     virtual void Commit(int position) { (void)position; }
     virtual void EnterCell(int position) { (void)position; }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "commands/EditStep.h"
 #include "ui/grid/RecordsGridOwner.h"
 
+#include <QList>
+
 #include <functional>
+#include <optional>
 
 namespace tav {
 
@@ -21,10 +25,14 @@ public:
         // a row heading was right-clicked: its entry is selected, added to the selection
         std::function<void(bool add)> selectEntry;
         std::function<void()> resized; // the grid was resized
+        std::function<void()> stepRecorded; // a stored row became a step of the undo history
     };
 
-    NotifyingGridOwner(IndexData &view, Notices notices);
+    // Each stored row is one step of the undo history, which keeps at most undoDepth steps.
+    NotifyingGridOwner(IndexData &view, Interaction &ui, int undoDepth, Notices notices);
 
+    void BeginRowStore() override;
+    void EndRowStore() override;
     void AppendBlank() override;
     void SaveField(int field, const QString &text) override;
     void AfterRowChange() override;
@@ -34,8 +42,17 @@ public:
 
 private:
     static void Tell(const std::function<void()> &notice);
+    // "Add record", "Edit Main", "Edit record": what the row's stores did.
+    QString StepDescription() const;
 
+    IndexData &m_records;
+    Interaction &m_ui;
+    int m_undoDepth;
     Notices m_notices;
+    std::optional<EditStep> m_step;
+    int m_storeDepth = 0;
+    bool m_addedRecord = false;
+    QList<int> m_storedFields;
 };
 
 } // namespace tav

@@ -72,6 +72,13 @@ RecordsGridOwner::RecordsGridOwner(IndexData &view)
 {
 }
 
+QString RecordsGridOwner::ColumnCaption(int field)
+{
+    if (field < 0 || field >= IndexData::FieldCount)
+        return {};
+    return QString::fromLatin1(Columns[field].caption);
+}
+
 void RecordsGridOwner::Setup(GridColumns &columns, bool &keepColumns)
 {
     if (columns.Cols() != IndexData::FieldCount) {

@@ -15,6 +15,9 @@ class RecordsGridOwner : public GridOwner
 public:
     explicit RecordsGridOwner(IndexData &view);
 
+    // The caption of a record-layer column ("Main", "Creator"); empty for no column.
+    static QString ColumnCaption(int field);
+
     // Fifteen columns; unless asked to keep them, only Main, Sub1, Sub2, Sub3 and Page shown.
     void Setup(GridColumns &columns, bool &keepColumns) override;
 

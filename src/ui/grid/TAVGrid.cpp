@@ -537,16 +537,27 @@ std::exception_ptr TAVGrid::StoreColumns(bool everyColumn)
 {
     std::exception_ptr firstFailure;
     QList<int> failed;
+    QList<int> stored;
+    m_owner->BeginRowStore();
     for (int col = m_columns.Cols(); col >= 1; --col) {
         if (!everyColumn && !m_buffer.ColModified(col))
             continue;
         try {
             m_owner->SaveField(col - 1, m_buffer.BufferedData(col));
+            stored.append(col);
         } catch (const std::exception &) {
             if (!firstFailure)
                 firstFailure = std::current_exception();
             failed.append(col);
         }
+    }
+    try {
+        m_owner->EndRowStore();
+    } catch (const std::exception &) {
+        // Nothing of the row was kept: every column is still to be stored.
+        if (!firstFailure)
+            firstFailure = std::current_exception();
+        failed += stored;
     }
     m_buffer.ClearModified();
     for (const int col : failed) {
@@ -560,10 +571,13 @@ void TAVGrid::CommitNewRow()
 {
     if (!m_appending)
         return;
+    // The new record and its fields are one change of the records.
+    m_owner->BeginRowStore();
     try {
         m_owner->AppendBlank();
     } catch (const std::exception &) {
         // Without a new record the fields would land on another one: the row stays unstored.
+        m_owner->EndRowStore();
         ReportError(CommitFailed, std::current_exception());
         return;
     }
@@ -572,7 +586,12 @@ void TAVGrid::CommitNewRow()
         m_owner->Commit(m_gridCol);
     } catch (const std::exception &) {
     }
-    const std::exception_ptr failure = StoreColumns(true);
+    std::exception_ptr failure = StoreColumns(true);
+    try {
+        m_owner->EndRowStore();
+    } catch (const std::exception &) {
+        failure = std::current_exception();
+    }
     m_current = m_owner->QueryBookmark();
     m_last = m_current;
     if (m_first.isEmpty())

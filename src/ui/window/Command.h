@@ -26,6 +26,7 @@ enum class Command {
     Exit,
     // Edit
     Undo,
+    Redo,
     Cut,
     Copy,
     CollectPages,

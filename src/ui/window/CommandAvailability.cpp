@@ -61,6 +61,8 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::SelectEntry:
     case Command::SelectHeading:
     case Command::SelectRecord:
+    case Command::Undo:
+    case Command::Redo:
         return true;
     default:
         return false;

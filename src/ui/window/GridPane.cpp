@@ -10,7 +10,7 @@ namespace tav {
 
 GridPane::GridPane(IndexData &view, Interaction &ui, const ProgramSettings &settings,
     NotifyingGridOwner::Notices notices, QWidget *parent)
-    : m_owner(view, std::move(notices))
+    : m_owner(view, ui, settings.UndoSteps, std::move(notices))
     , m_grid(new TAVGrid(parent))
     , m_editor(std::make_unique<TextBoxGridEditor>(m_grid->viewport()))
 {

@@ -1,5 +1,6 @@
 #include "ui/window/MainCommands.h"
 
+#include "commands/EditStep.h"
 #include "generation/IndexConfiguration.h"
 #include "generation/IndexFileGenerator.h"
 #include "generation/IndexGeneration.h"
@@ -51,9 +52,11 @@ MainCommands::MainCommands(
     Bind(Command::RepairFile, [this] { IndexCompaction(m_files).Repair(); });
     Bind(Command::DeleteFile, [this] { IndexDeleteRename(m_files).Delete(); });
     Bind(Command::RenameFile, [this] { IndexDeleteRename(m_files).Rename(); });
-    Bind(Command::MergeFile, [this] { IndexMerge(m_files).Merge(); });
+    Bind(Command::MergeFile,
+        [this] { RunAsStep(u"Merge"_s, [this] { return IndexMerge(m_files).Merge(); }); });
     Bind(Command::Snapshot, [this] { Snapshots(m_files).Snapshot(); });
-    Bind(Command::Revert, [this] { Snapshots(m_files).Revert(); });
+    Bind(Command::Revert,
+        [this] { RunAsStep(u"Revert"_s, [this] { return Snapshots(m_files).Revert(); }); });
     Bind(Command::Generate, [this] { Generate(); });
     Bind(Command::ExportIndexOptions, [this] {
         if (CommittedSession())
@@ -71,6 +74,20 @@ void MainCommands::Bind(Command command, std::function<void()> work)
 {
     connect(m_actions.Action(command), &QAction::triggered, this,
         [this, work = std::move(work)] { RunGuarded(work); });
+}
+
+void MainCommands::RunAsStep(const QString &verb, const std::function<bool()> &work)
+{
+    IndexSession *session = CommittedSession();
+    if (!session) {
+        work(); // which tells the user that it needs an open index
+        return;
+    }
+    EditStep step(*session->ViewIndex().DatabaseObject(), session->Ui(), QString(),
+        session->Settings().UndoSteps);
+    step.DescribeByCount(verb);
+    if (work() && !step.Commit().IsEmpty())
+        Q_EMIT StepRecorded();
 }
 
 void MainCommands::RunGuarded(const std::function<void()> &work)

@@ -29,10 +29,17 @@ public:
     // Generate: the finished index beside the index file, named by the style's extension.
     void Generate();
 
+Q_SIGNALS:
+    // A command's change of the records became a step of the undo history.
+    void StepRecorded();
+
 private:
     // The open index with the grid's edits stored, or null when none is open.
     IndexSession *CommittedSession();
     void Bind(Command command, std::function<void()> work);
+    // Runs work that changes records, true when it did, as one step of the open index's undo
+    // history named by verb and the count of records touched ("Merge 240 records").
+    void RunAsStep(const QString &verb, const std::function<bool()> &work);
     void RunGuarded(const std::function<void()> &work);
 
     MainActions &m_actions;

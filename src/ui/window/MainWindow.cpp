@@ -25,6 +25,7 @@
 #include "ui/window/SortBarSeek.h"
 #include "ui/window/StatusTexts.h"
 #include "ui/window/ToolbarArea.h"
+#include "ui/window/UndoCommands.h"
 #include "ui/window/ViewMenuCommands.h"
 #include "ui/window/WindowCaption.h"
 #include "ui/window/WindowPlacement.h"
@@ -80,6 +81,9 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     , m_selectCommands(new EntrySelectCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           this))
+    , m_undoCommands(new UndoCommands(
+          *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
+          this))
     , m_viewCommands(new ViewMenuCommands(*this))
     , m_elapsedTimer(new QTimer(this))
 {
@@ -109,6 +113,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
 
     LoadSettings();
     ConnectCommands();
+    connect(m_commands, &MainCommands::StepRecorded, m_undoCommands, &UndoCommands::Refresh);
     setWindowTitle(WindowCaption::ProgramTitle());
     ApplyFont();
     RestoreWindow();
@@ -267,6 +272,7 @@ void MainWindow::SeekLetter(QChar letter)
 void MainWindow::SetIndexOpenState(bool open)
 {
     m_actions->SetIndexOpenState(open, m_settings);
+    m_undoCommands->Refresh();
     m_viewCommands->ShowViewState();
     m_toolbars->SetIndexOpen(open);
     m_working->SetIndexOpen(open);
@@ -401,6 +407,7 @@ void MainWindow::IndexOpened()
         m_working->Preview().PreviewChanged();
     };
     notices.resized = [this] { m_columnCommands->GridResized(); };
+    notices.stepRecorded = [this] { m_undoCommands->Refresh(); };
     m_gridPane = std::make_unique<GridPane>(
         m_session->ViewIndex(), *m_ui, m_settings, std::move(notices), m_working);
     m_working->SetGrid(m_gridPane->Widget());
@@ -437,6 +444,7 @@ void MainWindow::RecordsReplaced()
     if (m_gridPane)
         m_gridPane->Grid().ShowRecords(QString(), QString());
     m_working->Preview().PreviewChanged();
+    m_undoCommands->Refresh();
     PostCommand(u"update status"_s);
 }
 

@@ -30,6 +30,7 @@ class MainStatusBar;
 class ProgramSettingsFile;
 class QtInteraction;
 class ToolbarArea;
+class UndoCommands;
 class ViewMenuCommands;
 class WorkingArea;
 
@@ -139,6 +140,7 @@ private:
     MainCommands *m_commands;
     GridColumnCommands *m_columnCommands;
     EntrySelectCommands *m_selectCommands;
+    UndoCommands *m_undoCommands;
     ViewMenuCommands *m_viewCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
