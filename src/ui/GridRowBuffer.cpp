@@ -51,6 +51,13 @@ void GridRowBuffer::Restore(int col, const QString &storedText)
     m_rowModified = std::find(m_modified.cbegin(), m_modified.cend(), true) != m_modified.cend();
 }
 
+bool GridRowBuffer::HoldsText() const
+{
+    return std::any_of(m_texts.cbegin(), m_texts.cend(), [](const QString &text) {
+        return !text.isEmpty();
+    });
+}
+
 void GridRowBuffer::Clear()
 {
     std::fill(m_texts.begin(), m_texts.end(), QString());

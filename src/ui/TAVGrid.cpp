@@ -444,11 +444,8 @@ void TAVGrid::OpenEditBox()
     m_owner->BeforeEditBoxOpen(cancel);
     if (cancel)
         return;
-    if (m_appending) {
-        CommitNewRow();
-        if (m_appending)
-            return;
-    }
+    // The new row stays unstored while it is typed into, so that a row emptied again or
+    // abandoned adds no record; it is stored when it is left.
     m_editing = true;
     m_editCol = col;
     m_cellExited = false;
@@ -593,13 +590,12 @@ void TAVGrid::CommitAll(bool unselect)
     if (unselect)
         UnselectAllRows();
     if (m_appending) {
-        if (!m_buffer.RowModified()) {
-            PreviousRow(1);
-            return;
-        }
         // A filled-in new row is stored whole, and its failures told, by CommitNewRow; it is
         // never written over the last record when adding it failed.
-        CommitNewRow();
+        if (NewRowWorthStoring())
+            CommitNewRow();
+        else
+            PreviousRow(1);
         return;
     }
     if (!m_buffer.RowModified())
@@ -648,8 +644,8 @@ void TAVGrid::NextCell()
         return;
     if (const int next = m_columns.NextEditablePosition(m_gridCol)) {
         EnterCell(next);
-    } else if (m_appending) {
-        // Tab past the last cell of an unstored new row starts a fresh one.
+    } else if (m_appending && !NewRowWorthStoring()) {
+        // Tab past the last cell of an empty new row starts a fresh one.
         ClearAppendRow();
         MoveRows(1, m_columns.FirstEditablePosition());
     } else {
@@ -721,10 +717,15 @@ bool TAVGrid::LeaveStoredRow()
     return true;
 }
 
+bool TAVGrid::NewRowWorthStoring() const
+{
+    return m_buffer.RowModified() && m_buffer.HoldsText();
+}
+
 bool TAVGrid::LeaveRow()
 {
     if (m_appending) {
-        if (!m_buffer.RowModified()) {
+        if (!NewRowWorthStoring()) {
             m_appending = false;
             return true;
         }
@@ -769,6 +770,12 @@ bool TAVGrid::NewCurrentRow(const QString &bookmark, const QString &top, int pos
 
 void TAVGrid::MoveRows(int count, int position)
 {
+    // A typed new row is stored, and the move goes on from its record.
+    if (m_appending && NewRowWorthStoring()) {
+        CommitNewRow();
+        if (m_appending)
+            return;
+    }
     if (count > 0 && m_appending) {
         Beep();
         return;

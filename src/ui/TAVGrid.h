@@ -214,6 +214,9 @@ private:
     void EnterCell(int position);
     // The row-leaving step: the cell is left, the owner asked, and changed columns stored.
     bool LeaveRow();
+    // A new row is stored only when it was changed and holds text: one emptied again with
+    // Esc, or never typed into, adds no record.
+    bool NewRowWorthStoring() const;
     bool LeaveStoredRow();
     // Stores the changed columns (or every column) of the current record from the last to
     // the first, so that Page is written before the headings and the sort key sees the new
