@@ -127,7 +127,7 @@ void MainViewWindow::ViewModeShown(int viewMode)
 {
     CheckMode(viewMode);
     m_window.UpdateStatus();
-    // Proportional scrolling may have been switched off for a view of many records; the
+    // The user may have switched proportional scrolling since the last view was shown; the
     // grid's scroll bars and the preview's follow the setting as it is now.
     const bool absolute = m_window.Settings().AbsolutePositioning;
     m_window.Working().Preview().SetAbsolutePositioning(absolute);

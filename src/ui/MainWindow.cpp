@@ -20,7 +20,6 @@
 #include "ui/MainStatusBar.h"
 #include "ui/PreviewPane.h"
 #include "ui/QtInteraction.h"
-#include "ui/RecordCountNotice.h"
 #include "ui/SortBarSeek.h"
 #include "ui/StatusTexts.h"
 #include "ui/TAVGrid.h"
@@ -525,12 +524,6 @@ void MainWindow::UpdateStatus()
     const int count = view.RecordCount();
     m_statusBar->SetTexts(StatusTexts::For(m_session->Style().SortMethod, true, view.SortMode(),
         view.Grouped(), view.Filtered(), count));
-    // The preview's scroll bar leaves proportional scrolling together with the grid's.
-    if (RecordCountNotice::Check(count, m_settings, *m_ui)) {
-        m_working->Preview().SetAbsolutePositioning(m_settings.AbsolutePositioning);
-        if (m_gridPane)
-            m_gridPane->Grid().Scrolling().SetAbsolutePositioning(m_settings.AbsolutePositioning);
-    }
 }
 
 void MainWindow::RefreshRecentFiles()
