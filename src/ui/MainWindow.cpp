@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -116,6 +117,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     m_deferred->Register(u"t"_s, [this](const QString &) { m_toolbars->Arrange(); });
     m_deferred->Register(u"update status"_s, [this](const QString &) { UpdateStatus(); });
     m_deferred->Register(u"o"_s, [this](const QString &request) { HandleRequest(request); });
+    m_deferred->Register(u"focus grid"_s, [this](const QString &) { ReturnKeyboardToGrid(); });
 
     m_working->Preview().Initialize(*this, *m_ui);
     // Keys reach the focused widget through the application; the preview's keys are taken
@@ -417,6 +419,9 @@ void MainWindow::IndexOpened()
     setWindowTitle(WindowCaption::For(m_session->Path()));
     m_elapsedTimer->start();
     PostCommand(u"update status"_s);
+    m_gridPane->Grid().FocusCurrentCell();
+    // The menu or dialog that opened the index gives the keyboard back after this returns.
+    PostCommand(u"focus grid"_s);
 }
 
 void MainWindow::IndexClosed()
@@ -497,9 +502,21 @@ bool MainWindow::Busy()
     return m_ui->IsBusy();
 }
 
+void MainWindow::ReturnKeyboardToGrid()
+{
+    if (!m_gridPane || QApplication::activeModalWidget() || !isVisible())
+        return;
+    m_gridPane->Grid().FocusCurrentCell();
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Hide) {
+        const auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && dialog->parentWidget() && dialog->parentWidget()->window() == this)
+            PostCommand(u"focus grid"_s);
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     auto *target = qobject_cast<QWidget *>(watched);

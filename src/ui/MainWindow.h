@@ -97,7 +97,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // The preview's keys typed anywhere in this window go to the preview first.
+    // The preview's keys typed anywhere in this window go to the preview first; a dialog of
+    // this window that closes hands the keyboard back to the grid.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -110,6 +111,9 @@ private:
     void ApplyFont();
     void ConnectCommands();
     void ShowAbout();
+    // The grid's current cell takes the keyboard, unless a dialog is still up: after an index
+    // opens or a dialog closes, typing goes on in the grid and never to the menu bar.
+    void ReturnKeyboardToGrid();
     // Sets the preview generator up from the style again and redraws the preview.
     void SetUpPreview();
     double DotsPerInch() const;

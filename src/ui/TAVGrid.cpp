@@ -500,6 +500,14 @@ void TAVGrid::CloseEditBox()
     setFocus();
 }
 
+void TAVGrid::FocusCurrentCell()
+{
+    if (m_editing)
+        m_editor->SetFocus();
+    else
+        setFocus();
+}
+
 void TAVGrid::Undo()
 {
     if (!m_owner)

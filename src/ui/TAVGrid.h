@@ -140,6 +140,8 @@ public:
     void CommitNewRow();
     void OpenEditBox();
     void CloseEditBox();
+    // Gives the keyboard to the current cell: its open edit box, or else the grid.
+    void FocusCurrentCell();
     void Undo();
 
     // Cell and row movement.
