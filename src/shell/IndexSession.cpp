@@ -8,8 +8,11 @@
 #include "shell/ViewModes.h"
 #include "storage/AcronymData.h"
 #include "storage/AppError.h"
+#include "storage/Database.h"
+#include "storage/Errors.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
+#include "storage/SqlError.h"
 #include "storage/TranslationData.h"
 
 namespace tav {
@@ -46,8 +49,16 @@ IndexSession::IndexSession(Interaction &ui, ProgramSettings &settings, const QSt
 
 IndexSession::~IndexSession() = default;
 
-void IndexSession::OpenRecords(const QString &path)
+void IndexSession::OpenRecords(const QString &path, bool readOnly)
 {
+    m_readOnly.reset();
+    if (readOnly) {
+        try {
+            m_readOnly = Database::Open(path, Database::ReadOnly);
+        } catch (const SqlError &error) {
+            throw AppError(Errors::CannotOpenDatabase, u"IndexData"_s, error.Code());
+        }
+    }
     auto view = std::make_unique<IndexData>(m_sorting);
     view->SetDatabaseName(path);
     m_path = view->DatabaseName();
@@ -56,7 +67,7 @@ void IndexSession::OpenRecords(const QString &path)
     IndexStyleLoader::LoadAndApply(m_view->DatabaseObject(), m_style, m_sorting, m_ui);
     m_view->SetIndexHasChanged(m_style.IndexHasChanged);
     m_view->SetUserInitials(m_settings.Initials);
-    if (m_view->RecordCount() == 0) {
+    if (m_view->RecordCount() == 0 && !readOnly) {
         int status = 0;
         m_view->AddEntry(QString(), QString(), QString(), QString(), QString(), status);
     }
@@ -118,6 +129,7 @@ void IndexSession::Clear()
     m_translations.reset();
     m_sorted.reset();
     m_view.reset();
+    m_readOnly.reset();
     m_path.clear();
 }
 

@@ -13,6 +13,7 @@
 namespace tav {
 
 class AcronymData;
+class Database;
 class IndexData;
 class IndexWindow;
 class Interaction;
@@ -55,8 +56,10 @@ public:
     void SetRefusalsQuietAtStart(bool quiet) { m_refusalsQuietAtStart = quiet; }
 
     // Opens the records of path in the view cursor (an empty records table gets one blank
-    // record) and loads the style; raises AppError when the file cannot be opened.
-    void OpenRecords(const QString &path);
+    // record) and loads the style; raises AppError when the file cannot be opened. Read-only,
+    // the file is only read, until the index is closed.
+    void OpenRecords(const QString &path, bool readOnly = false);
+    bool ReadOnly() const { return m_readOnly != nullptr; }
     // Opens the list tables and the sorted cursor and applies the stored filter and view
     // order; false with the notice shown when a list table cannot be opened.
     bool CompleteOpen();
@@ -76,6 +79,9 @@ private:
     IndexWindow *m_window = nullptr;
     QString m_path;
     std::unique_ptr<IndexData> m_view;
+    // Held while the index is open read-only: every cursor and list table opened on the
+    // file shares this connection, so none of them writes.
+    std::shared_ptr<Database> m_readOnly;
     std::unique_ptr<IndexData> m_sorted;
     std::unique_ptr<AcronymData> m_acronyms;
     std::unique_ptr<TranslationData> m_translations;
