@@ -29,6 +29,10 @@ public:
     // Generate: the finished index beside the index file, named by the style's extension.
     void Generate();
 
+signals:
+    // A generation wrote the finished index to path.
+    void Generated(const QString &path);
+
 private:
     // The open index with the grid's edits stored, or null when none is open.
     IndexSession *CommittedSession();

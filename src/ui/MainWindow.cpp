@@ -10,6 +10,7 @@
 #include "storage/IndexData.h"
 #include "ui/DeferredCommands.h"
 #include "ui/EntrySelectCommands.h"
+#include "ui/GeneratedFileNotice.h"
 #include "ui/GridColumnCommands.h"
 #include "ui/GridPane.h"
 #include "ui/GridRowBuffer.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
           this))
     , m_viewCommands(new ViewMenuCommands(*this))
     , m_elapsedTimer(new QTimer(this))
+    , m_generatedNotice(new GeneratedFileNotice(m_settings, this))
 {
     m_resizeBlocked = true;
     m_session->SetWindow(this);
@@ -102,6 +104,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     auto *bottom = new QStatusBar(this);
     bottom->setSizeGripEnabled(false);
     bottom->addWidget(m_statusBar, 1);
+    bottom->addPermanentWidget(m_generatedNotice);
     bottom->setContentsMargins(0, 0, 0, 0);
     setStatusBar(bottom);
 
@@ -221,6 +224,7 @@ void MainWindow::ConnectCommands()
         if (m_gridPane)
             m_gridPane->Grid().SelectAll();
     });
+    connect(m_commands, &MainCommands::Generated, m_generatedNotice, &GeneratedFileNotice::Show);
     connect(m_actions->Action(Command::Exit), &QAction::triggered, this, &QWidget::close);
     connect(m_actions->Action(Command::About), &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(m_actions->Action(Command::HelpContents), &QAction::triggered, this,
@@ -431,6 +435,7 @@ void MainWindow::IndexClosed()
     m_previewGenerator.reset();
     m_working->SetGrid(nullptr);
     m_gridPane.reset();
+    m_generatedNotice->hide();
     SetIndexOpenState(false);
     m_toolbars->SetAcronyms({});
     RefreshRecentFiles();

@@ -17,6 +17,7 @@ namespace tav {
 
 class DeferredCommands;
 class EntrySelectCommands;
+class GeneratedFileNotice;
 class GridColumnCommands;
 class GridPane;
 class HelpWindow;
@@ -83,6 +84,7 @@ public:
     WorkingArea &Working() { return *m_working; }
     // The data-entry grid of the open index; null while none is open.
     GridPane *Grid() { return m_gridPane.get(); }
+    GeneratedFileNotice &GeneratedNotice() { return *m_generatedNotice; }
     QtInteraction &Ui() { return *m_ui; }
     HelpWindow &Help();
     ViewMenuCommands &ViewCommands() { return *m_viewCommands; }
@@ -143,6 +145,7 @@ private:
     // The preview generator over the sorted records of the open index.
     std::unique_ptr<IndexGeneration> m_previewGenerator;
     QTimer *m_elapsedTimer;
+    GeneratedFileNotice *m_generatedNotice;
 
     StartupRequest m_pending;
     QStringList m_handedRequests;

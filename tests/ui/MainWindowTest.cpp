@@ -8,6 +8,7 @@
 #include "storage/AcronymData.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
+#include "ui/GeneratedFileNotice.h"
 #include "ui/GridPane.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainActions.h"
@@ -17,6 +18,7 @@
 #include "ui/ToolbarArea.h"
 #include "ui/ToolbarGrip.h"
 #include "ui/WindowCaption.h"
+#include "ui/WordProcessorLaunch.h"
 #include "ui/WorkingArea.h"
 
 #include <QAction>
@@ -25,6 +27,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -243,6 +246,34 @@ TEST_F(MainWindowTest, GenerateWritesTheIndexBesideTheFile)
     const QByteArray text = generated.readAll();
     EXPECT_TRUE(text.startsWith("{\\rtf1"));
     EXPECT_LT(text.indexOf("apple"), text.indexOf("pear"));
+
+    // The status bar names the file and offers its folder; no word processor is set up.
+    GeneratedFileNotice &notice = window->GeneratedNotice();
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(QFileInfo(notice.Path()), QFileInfo(generated));
+    EXPECT_FALSE(notice.OpenButton().isVisible());
+    EXPECT_TRUE(notice.FolderButton().isVisible());
+    Action(Command::Close)->trigger();
+    EXPECT_FALSE(notice.isVisible());
+}
+
+TEST(WordProcessorLaunchTest, TheFileIsOneArgumentWhereTheCommandNamesIt)
+{
+    using Command = WordProcessorLaunch::Command;
+    const QString file = u"/tmp/my book; rm -rf ~.rtf"_s;
+    struct Case
+    {
+        QString openString;
+        std::optional<Command> command;
+    } const cases[] = {
+        { u"lowriter --norestore %1"_s, Command { u"lowriter"_s, { u"--norestore"_s, file } } },
+        { u"\"/opt/Word Processor/wp\" \"--file=%1\" -n"_s,
+            Command { u"/opt/Word Processor/wp"_s, { u"--file="_s + file, u"-n"_s } } },
+        { u"abiword"_s, Command { u"abiword"_s, { file } } },
+        { u"  "_s, std::nullopt },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WordProcessorLaunch::For(c.openString, file), c.command) << c.openString;
 }
 
 TEST_F(MainWindowTest, IndexOptionsTravelThroughATemplate)
