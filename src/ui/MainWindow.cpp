@@ -24,6 +24,7 @@
 #include "ui/SortBarSeek.h"
 #include "ui/StatusTexts.h"
 #include "ui/TAVGrid.h"
+#include "ui/TipsDialog.h"
 #include "ui/ToolbarArea.h"
 #include "ui/ViewMenuCommands.h"
 #include "ui/WindowCaption.h"
@@ -38,6 +39,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -227,6 +230,10 @@ void MainWindow::ConnectCommands()
     connect(m_commands, &MainCommands::Generated, m_generatedNotice, &GeneratedFileNotice::Show);
     connect(m_actions->Action(Command::Exit), &QAction::triggered, this, &QWidget::close);
     connect(m_actions->Action(Command::About), &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(m_actions->Action(Command::TipOfTheDay), &QAction::triggered, this,
+        &MainWindow::ShowTipOfTheDay);
+    connect(m_actions->Action(Command::PrintSetup), &QAction::triggered, this,
+        &MainWindow::ShowPrintSetup);
     connect(m_actions->Action(Command::HelpContents), &QAction::triggered, this,
         [this] { Help().ShowTopic(HelpWindow::Contents()); });
     connect(m_actions->Action(Command::HelpSearch), &QAction::triggered, this,
@@ -294,6 +301,23 @@ void MainWindow::FirstActivation()
     m_toolbars->Arrange();
     m_pending = StartupRequest::Resolve(m_arguments, m_settings, m_otherCopyRunning);
     PostCommand(u"r"_s);
+    if (m_settings.ShowTips)
+        ShowTipOfTheDay();
+}
+
+void MainWindow::ShowTipOfTheDay()
+{
+    // Beside the window rather than in its way: typing can start while the tip is read.
+    auto *tips = new TipsDialog(m_settings, this);
+    tips->setAttribute(Qt::WA_DeleteOnClose);
+    tips->show();
+}
+
+void MainWindow::ShowPrintSetup()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    QPageSetupDialog(m_printer.get(), this).exec();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

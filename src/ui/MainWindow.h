@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QPrinter;
 class QTimer;
 
 namespace tav {
@@ -113,6 +114,10 @@ private:
     void ApplyFont();
     void ConnectCommands();
     void ShowAbout();
+    // Tools > Tip of the Day, also shown at start while the setting asks for it.
+    void ShowTipOfTheDay();
+    // File > Print Setup: the printer and page the printed reports use.
+    void ShowPrintSetup();
     // The grid's current cell takes the keyboard, unless a dialog is still up: after an index
     // opens or a dialog closes, typing goes on in the grid and never to the menu bar.
     void ReturnKeyboardToGrid();
@@ -145,6 +150,7 @@ private:
     // The preview generator over the sorted records of the open index.
     std::unique_ptr<IndexGeneration> m_previewGenerator;
     QTimer *m_elapsedTimer;
+    std::unique_ptr<QPrinter> m_printer;
     GeneratedFileNotice *m_generatedNotice;
 
     StartupRequest m_pending;
