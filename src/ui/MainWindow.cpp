@@ -6,6 +6,7 @@
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettingsFile.h"
 #include "shell/RecentFiles.h"
+#include "shell/SampleIndex.h"
 #include "storage/AcronymData.h"
 #include "storage/IndexData.h"
 #include "ui/DeferredCommands.h"
@@ -14,6 +15,7 @@
 #include "ui/GridColumnCommands.h"
 #include "ui/GridPane.h"
 #include "ui/GridRowBuffer.h"
+#include "ui/GuardedCommand.h"
 #include "ui/HelpWindow.h"
 #include "ui/KeyboardPage.h"
 #include "ui/MainActions.h"
@@ -22,6 +24,7 @@
 #include "ui/PreviewPane.h"
 #include "ui/QtInteraction.h"
 #include "ui/SortBarSeek.h"
+#include "ui/StartPage.h"
 #include "ui/StatusTexts.h"
 #include "ui/TAVGrid.h"
 #include "ui/TipsDialog.h"
@@ -36,6 +39,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -228,6 +232,13 @@ void MainWindow::ConnectCommands()
             m_gridPane->Grid().SelectAll();
     });
     connect(m_commands, &MainCommands::Generated, m_generatedNotice, &GeneratedFileNotice::Show);
+    StartPage &start = m_working->Start();
+    connect(&start, &StartPage::NewChosen, m_actions->Action(Command::New), &QAction::trigger);
+    connect(&start, &StartPage::OpenChosen, m_actions->Action(Command::Open), &QAction::trigger);
+    connect(&start, &StartPage::RecentChosen, this,
+        [this](int slot) { GuardedCommand::Run(*m_ui, [this, slot] { m_files->OpenRecentFile(slot); }); });
+    connect(&start, &StartPage::SampleChosen, this,
+        [this] { GuardedCommand::Run(*m_ui, [this] { OpenSampleIndex(); }); });
     connect(m_actions->Action(Command::Exit), &QAction::triggered, this, &QWidget::close);
     connect(m_actions->Action(Command::About), &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(m_actions->Action(Command::TipOfTheDay), &QAction::triggered, this,
@@ -563,7 +574,8 @@ void MainWindow::UpdateStatus()
 {
     const bool open = m_session->IsOpen();
     if (!open) {
-        m_statusBar->SetTexts(StatusTexts::For(0, false, 0, false, false, 0));
+        // No index, no sort method to name.
+        m_statusBar->SetTexts(StatusTexts::For(-1, false, 0, false, false, 0));
         return;
     }
     IndexData &view = m_session->ViewIndex();
@@ -586,6 +598,22 @@ void MainWindow::RefreshRecentFiles()
         action->setText(entry.caption);
         action->setVisible(true);
     }
+    m_working->Start().SetRecentFiles(entries);
+}
+
+void MainWindow::OpenSampleIndex()
+{
+    const QString path = QDir(m_settings.IndexesFolder).filePath(SampleIndex::FileName());
+    QFile source(u":/sample/wheatley-how-to-make-an-index-1902.tsv"_s);
+    if (!source.open(QIODevice::ReadOnly)
+        || !SampleIndex::Create(path, QString::fromUtf8(source.readAll()))) {
+        static_cast<Interaction &>(*m_ui).Message(
+            u"The sample index could not be made in the folder '%1'."_s.arg(
+                          QDir::toNativeSeparators(m_settings.IndexesFolder)),
+            u"Notice"_s, Interaction::Icon::Information);
+        return;
+    }
+    m_files->OpenIndex(path, false);
 }
 
 } // namespace tav

@@ -110,7 +110,10 @@ private:
     void FirstActivation();
     void LayOutWindow();
     void RunPendingStartup();
+    // The File menu's recent files and the start page's list.
     void RefreshRecentFiles();
+    // Makes the sample index in the indexes folder the first time, and opens it.
+    void OpenSampleIndex();
     void ApplyFont();
     void ConnectCommands();
     void ShowAbout();
