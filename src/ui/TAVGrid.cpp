@@ -1,5 +1,6 @@
 #include "ui/TAVGrid.h"
 
+#include "ui/GridHit.h"
 #include "ui/GridMouse.h"
 #include "ui/GridOwner.h"
 #include "ui/GridRecordWalker.h"
@@ -1006,6 +1007,18 @@ bool TAVGrid::KeyDown(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Escape:
         Undo();
         return true;
+    case Qt::Key_B:
+    case Qt::Key_I:
+    case Qt::Key_U:
+        // A formatting key before the first letter opens the cell, so that what is typed
+        // next starts in that format.
+        if (!ctrl || shift || m_editing || !m_allowEdit || !FieldNo()
+            || !m_columns.ColAllowEdit(FieldNo()))
+            return false;
+        OpenEditBox();
+        if (m_editing)
+            m_editor->PressKey(key, modifiers);
+        return true;
     case Qt::Key_Left:
         if (ctrl || !caretAtStart)
             return false;
@@ -1119,6 +1132,20 @@ void TAVGrid::mousePressEvent(QMouseEvent *event)
         return;
     setFocus();
     Guarded([&] { m_mouse->Press(*event); });
+}
+
+void TAVGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click; on a cell it opens the cell as desktop grids do,
+    // anywhere else (a row heading, the corner) it acts as the press it is.
+    if (m_editing)
+        return;
+    mousePressEvent(event);
+    const GridHit hit
+        = GridHit::At(event->position().toPoint(), m_metrics, m_columns, viewport()->size());
+    if (event->button() == Qt::LeftButton && hit.area == GridHit::Area::Cell && !m_editing
+        && hit.row == m_gridRow)
+        Guarded([this] { OpenEditBox(); });
 }
 
 void TAVGrid::mouseMoveEvent(QMouseEvent *event)

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPoint>
 #include <QDialog>
 #include <QFileInfo>
 #include <QListWidget>
@@ -161,6 +162,29 @@ TEST_F(MainWindowFirstUseTest, TheGridHasTheKeyboardAfterNewAndAfterDialogs)
     window->menuBar()->setFocus();
     Action(Command::About)->trigger();
     QTRY_VERIFY(GridHasTheKeyboard());
+}
+
+TEST_F(MainWindowFirstUseTest, FormattingKeysBeforeTheFirstLetterAndDoubleClicksOpenTheCell)
+{
+    StartActive({ MakeIndex(u"italics.tvx"_s, { u"Apples"_s, u"Pears"_s }) });
+    Grid().LastRow();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(Grid().Editing());
+    Type(u"Cats"_s);
+    Press(Qt::Key_Up);
+    IndexData &view = window->Session().ViewIndex();
+    view.MoveLast();
+    EXPECT_EQ(view.Main(), u"/i1Cats/i0"_s);
+
+    // A double click on another row's cell opens that cell.
+    Grid().FirstRow();
+    ASSERT_FALSE(Grid().Editing());
+    const QPoint cell(Grid().Columns().ScreenLeft(2) + 5, Grid().Metrics().RowTop(2) + 2);
+    QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_TRUE(Grid().Editing());
+    EXPECT_EQ(Grid().Current(), u"2"_s);
+    EXPECT_EQ(Grid().GridRow(), 2);
 }
 
 TEST_F(MainWindowFirstUseTest, FortyThousandRecordsOpenWithoutANoticeAndKeepProportionalScrolling)
