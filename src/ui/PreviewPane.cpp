@@ -415,7 +415,7 @@ void PreviewPane::paintEvent(QPaintEvent *)
 void PreviewPane::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    m_picture.Resize(viewport()->size(), logicalDpiY());
+    m_picture.Resize(viewport()->size(), logicalDpiY(), devicePixelRatioF());
     if (m_window)
         Run(QStringLiteral("Resize"), [](PreviewWindow &window) { window.Refill(); });
 }

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 
@@ -516,6 +517,8 @@ TEST_F(MainWindowTest, HelpOpensOnTheWindowsTopic)
     HelpWindow &help = window->Help();
     EXPECT_EQ(help.CurrentTopic(), HelpWindow::MainWindowTopic());
     EXPECT_TRUE(help.PageText().contains(u"Press 'Esc' to cancel."_s));
+    // It fits the screen, however small the screen is in the window's units.
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(help.geometry()));
 
     Action(Command::HelpKeyboard)->trigger();
     EXPECT_TRUE(help.PageText().contains(u"Open...\tCtrl+O"_s)
