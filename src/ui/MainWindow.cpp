@@ -455,6 +455,10 @@ void MainWindow::IndexOpened()
         acronyms.append({ table.Acronym(), table.Expansion() });
     m_toolbars->SetAcronyms(acronyms);
     RefreshRecentFiles();
+    // The recent files are written now, each time, so that a crash later in the session
+    // cannot lose them (the file is replaced whole, never left half-written).
+    if (m_settingsLoaded)
+        m_settingsFile->SaveProgramSettings(m_settings);
     setWindowTitle(WindowCaption::For(m_session->Path()));
     m_elapsedTimer->start();
     PostCommand(u"update status"_s);

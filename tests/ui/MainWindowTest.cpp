@@ -5,8 +5,10 @@
 
 #include "shell/IndexFiles.h"
 #include "shell/IndexSession.h"
+#include "shell/ProgramSettingsFile.h"
 #include "storage/AcronymData.h"
 #include "storage/IndexData.h"
+#include "support/RecordingInteraction.h"
 #include "text/Sorting.h"
 #include "ui/GeneratedFileNotice.h"
 #include "ui/GridPane.h"
@@ -215,6 +217,18 @@ TEST_F(MainWindowTest, ClosingSavesTheWindowAndTheRecentFiles)
     EXPECT_EQ(window->Settings().RecentFiles[0], QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(window->size(), QSize(900, 700));
     EXPECT_TRUE(window->Session().IsOpen()) << "the last index comes back";
+}
+
+TEST_F(MainWindowTest, RecentFilesAreWrittenWhenAnIndexOpensSoACrashKeepsThem)
+{
+    const QString path = MakeIndex(u"kept.tvx"_s, { u"apple"_s });
+    Start({ path });
+    ASSERT_TRUE(window->Session().IsOpen());
+    // Read as the next start would after a crash, with the window still open.
+    test::RecordingInteraction ui;
+    ProgramSettings settings;
+    ProgramSettingsFile(folders.SettingsFilePath(), ui).LoadProgramSettings(settings, true);
+    EXPECT_EQ(settings.RecentFiles[0], QFileInfo(path).absoluteFilePath());
 }
 
 TEST_F(MainWindowTest, RecentFilesAppearInTheFileMenu)
