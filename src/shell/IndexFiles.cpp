@@ -295,8 +295,9 @@ bool IndexFiles::OpenFile(const QString &path)
             readOnly = true;
             continue;
         }
-        if (repaired || !UserMessages::Confirm(ui, OpenFailureTexts::RepairQuestion(path, fault),
-                            u"Notice"_s))
+        if (repaired
+            || !UserMessages::Confirm(
+                ui, OpenFailureTexts::RepairQuestion(path, fault), u"Notice"_s))
             return false;
         if (!IndexRepair::RepairFile(path, ui))
             return false;

@@ -53,9 +53,8 @@ void GridRowBuffer::Restore(int col, const QString &storedText)
 
 bool GridRowBuffer::HoldsText() const
 {
-    return std::any_of(m_texts.cbegin(), m_texts.cend(), [](const QString &text) {
-        return !text.isEmpty();
-    });
+    return std::any_of(
+        m_texts.cbegin(), m_texts.cend(), [](const QString &text) { return !text.isEmpty(); });
 }
 
 void GridRowBuffer::Clear()

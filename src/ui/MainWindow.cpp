@@ -235,8 +235,9 @@ void MainWindow::ConnectCommands()
     StartPage &start = m_working->Start();
     connect(&start, &StartPage::NewChosen, m_actions->Action(Command::New), &QAction::trigger);
     connect(&start, &StartPage::OpenChosen, m_actions->Action(Command::Open), &QAction::trigger);
-    connect(&start, &StartPage::RecentChosen, this,
-        [this](int slot) { GuardedCommand::Run(*m_ui, [this, slot] { m_files->OpenRecentFile(slot); }); });
+    connect(&start, &StartPage::RecentChosen, this, [this](int slot) {
+        GuardedCommand::Run(*m_ui, [this, slot] { m_files->OpenRecentFile(slot); });
+    });
     connect(&start, &StartPage::SampleChosen, this,
         [this] { GuardedCommand::Run(*m_ui, [this] { OpenSampleIndex(); }); });
     connect(m_actions->Action(Command::Exit), &QAction::triggered, this, &QWidget::close);
@@ -613,7 +614,7 @@ void MainWindow::OpenSampleIndex()
         || !SampleIndex::Create(path, QString::fromUtf8(source.readAll()))) {
         static_cast<Interaction &>(*m_ui).Message(
             u"The sample index could not be made in the folder '%1'."_s.arg(
-                          QDir::toNativeSeparators(m_settings.IndexesFolder)),
+                QDir::toNativeSeparators(m_settings.IndexesFolder)),
             u"Notice"_s, Interaction::Icon::Information);
         return;
     }

@@ -105,9 +105,9 @@ int PreviewPicture::Write(QPainter &painter, const Paragraph &paragraph, bool hi
     Configure(renderer);
     renderer.SetForeColor(color);
     const int level = IndentLevel(paragraph.Level);
-    const QString undrawn = renderer.WriteParagraph(paragraph.Text, paragraph.Top, 0,
-        paragraph.Bottom, Width() - RightMargin, m_firstIndent[size_t(level)],
-        m_turnoverIndent[size_t(level)]);
+    const QString undrawn
+        = renderer.WriteParagraph(paragraph.Text, paragraph.Top, 0, paragraph.Bottom,
+            Width() - RightMargin, m_firstIndent[size_t(level)], m_turnoverIndent[size_t(level)]);
     return undrawn.isEmpty() ? renderer.LinesPrinted() : 0;
 }
 

@@ -25,10 +25,10 @@ StartPage::StartPage(QWidget *parent)
     auto *title = new QLabel(u"<h2>TAV Index</h2>"_s, this);
     auto *recentTitle = new QLabel(u"&Recent indexes:"_s, this);
     recentTitle->setBuddy(m_recent);
-    auto *hint = new QLabel(
-        u"The sample index is the printed index of a book on indexing, one record per "
-        u"reference: a place to try the views, the preview and Generate."_s,
-        this);
+    auto *hint
+        = new QLabel(u"The sample index is the printed index of a book on indexing, one record per "
+                     u"reference: a place to try the views, the preview and Generate."_s,
+            this);
     hint->setWordWrap(true);
 
     auto *buttons = new QVBoxLayout;

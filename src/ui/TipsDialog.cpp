@@ -25,7 +25,8 @@ TipsDialog::TipsDialog(ProgramSettings &settings, QWidget *parent)
     m_tip->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     m_tip->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_showAtStart->setChecked(settings.ShowTips);
-    connect(m_showAtStart, &QCheckBox::toggled, this, [this](bool on) { m_settings.ShowTips = on; });
+    connect(
+        m_showAtStart, &QCheckBox::toggled, this, [this](bool on) { m_settings.ShowTips = on; });
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *next = buttons->addButton(u"&Next Tip"_s, QDialogButtonBox::ActionRole);
     connect(next, &QPushButton::clicked, this, &TipsDialog::ShowNextTip);

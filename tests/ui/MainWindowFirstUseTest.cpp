@@ -6,23 +6,23 @@
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
 #include "ui/GridPane.h"
+#include "ui/GridScrolling.h"
 #include "ui/MainStatusBar.h"
 #include "ui/StartPage.h"
-#include "ui/WorkingArea.h"
-#include "ui/GridScrolling.h"
 #include "ui/TAVGrid.h"
 #include "ui/TAVTextBox.h"
 #include "ui/TipTexts.h"
 #include "ui/TipsDialog.h"
+#include "ui/WorkingArea.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPoint>
 #include <QDialog>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QPoint>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -90,10 +90,11 @@ TEST_F(MainWindowFirstUseTest, ANewRowIsStoredOnlyWhenLeftHoldingText)
                     Press(Qt::Key_Tab);
             },
             0 },
-        { "typed and left upwards", [] {
-             Type(u"Cats"_s);
-             Press(Qt::Key_Up);
-         },
+        { "typed and left upwards",
+            [] {
+                Type(u"Cats"_s);
+                Press(Qt::Key_Up);
+            },
             1 },
         { "typed and left downwards, which starts the next row",
             [] {
@@ -102,16 +103,17 @@ TEST_F(MainWindowFirstUseTest, ANewRowIsStoredOnlyWhenLeftHoldingText)
                 Press(Qt::Key_Up);
             },
             1 },
-        { "heading and page tabbed through", [] {
-             Type(u"Ants"_s);
-             Press(Qt::Key_Tab);
-             Press(Qt::Key_Tab);
-             Press(Qt::Key_Tab);
-             Press(Qt::Key_Tab);
-             Type(u"12"_s);
-             Press(Qt::Key_Tab);
-             Press(Qt::Key_Up);
-         },
+        { "heading and page tabbed through",
+            [] {
+                Type(u"Ants"_s);
+                Press(Qt::Key_Tab);
+                Press(Qt::Key_Tab);
+                Press(Qt::Key_Tab);
+                Press(Qt::Key_Tab);
+                Type(u"12"_s);
+                Press(Qt::Key_Tab);
+                Press(Qt::Key_Up);
+            },
             1 },
     };
     StartActive({ MakeIndex(u"rows.tvx"_s, { u"Apples"_s, u"Pears"_s, u"Plums"_s }) });

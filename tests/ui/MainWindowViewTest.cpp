@@ -193,8 +193,7 @@ TEST_F(MainWindowViewTest, AViewChangeKeepsTheCurrentRecordOnItsRow)
         int rowAfter; // its display row in the sorted view
     } const cases[] = {
         { 5, 9, 5 }, // "topic 12": eleven records before it once sorted, so room above
-        { 5, 5, 5 },
-        { 6, 18, 3 }, // "topic 03": only two records come before it
+        { 5, 5, 5 }, { 6, 18, 3 }, // "topic 03": only two records come before it
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.record);
