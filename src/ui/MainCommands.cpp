@@ -116,7 +116,7 @@ void MainCommands::Generate()
             u"Notice"_s, Interaction::Icon::Information);
         return;
     }
-    emit Generated(path);
+    Q_EMIT Generated(path);
 }
 
 } // namespace tav

@@ -29,7 +29,7 @@ public:
     // Generate: the finished index beside the index file, named by the style's extension.
     void Generate();
 
-signals:
+Q_SIGNALS:
     // A generation wrote the finished index to path.
     void Generated(const QString &path);
 

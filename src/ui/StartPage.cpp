@@ -50,7 +50,7 @@ StartPage::StartPage(QWidget *parent)
     connect(m_open, &QPushButton::clicked, this, &StartPage::OpenChosen);
     connect(m_sample, &QPushButton::clicked, this, &StartPage::SampleChosen);
     connect(m_recent, &QListWidget::itemActivated, this,
-        [this](QListWidgetItem *item) { emit RecentChosen(item->data(Qt::UserRole).toInt()); });
+        [this](QListWidgetItem *item) { Q_EMIT RecentChosen(item->data(Qt::UserRole).toInt()); });
 }
 
 void StartPage::SetRecentFiles(const QList<RecentFiles::MenuEntry> &entries)

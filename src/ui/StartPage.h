@@ -26,7 +26,7 @@ public:
     QPushButton &SampleButton() const { return *m_sample; }
     QListWidget &RecentList() const { return *m_recent; }
 
-signals:
+Q_SIGNALS:
     void NewChosen();
     void OpenChosen();
     void SampleChosen();

@@ -222,7 +222,7 @@ TEST_F(MainWindowFirstUseTest, TheStartPageOpensTheRecentAndTheSampleIndexes)
     EXPECT_EQ(window->StatusBarWidget().BoxText(MainStatusBar::Box::SortMethod), QString());
     ASSERT_EQ(start.RecentList().count(), 1);
     EXPECT_TRUE(start.RecentList().item(0)->text().endsWith(u"recent.tvx"_s));
-    emit start.RecentList().itemActivated(start.RecentList().item(0));
+    Q_EMIT start.RecentList().itemActivated(start.RecentList().item(0));
     ASSERT_TRUE(window->Session().IsOpen());
     EXPECT_EQ(QFileInfo(window->Session().Path()), QFileInfo(recent));
     EXPECT_FALSE(start.isVisible());

@@ -66,11 +66,11 @@ protected:
         } else if (kind < 11) {
             const Qt::Key key = FormattingKeys[size_t(pick(FormattingKeys.size()))];
             QTest::keyClick(KeyTarget(), key, Qt::ControlModifier);
-            trace += u"<C-"_s + QChar(key) + u'>';
+            trace += u"<C-"_s + QChar(char16_t(key)) + u'>';
         } else if (kind < 18) {
             const Qt::Key key = Keys[size_t(pick(Keys.size()))];
             QTest::keyClick(KeyTarget(), key);
-            trace += u"<"_s + QString::number(key, 16) + u'>';
+            trace += u"<"_s + QString::number(int(key), 16) + u'>';
         } else if (kind == 18) {
             const Command view = Views[size_t(pick(Views.size()))];
             Action(view)->trigger();
