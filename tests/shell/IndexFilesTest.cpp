@@ -172,8 +172,10 @@ TEST_F(IndexFilesTest, OpenFailuresLeaveNoIndexOpenAndTheFileUntouched)
 TEST_F(IndexFilesTest, AnIndexOpenedReadOnlyIsReadButNeverWritten)
 {
     // How an index on a full disk is opened: shown and generated, the file left as it is.
-    const QString path = MakeIndex(QStringLiteral("full.tvx"),
-        { { QStringLiteral("apple"), {}, {}, {}, QStringLiteral("3") } });
+    TestRecord apple;
+    apple.main = QStringLiteral("apple");
+    apple.page = QStringLiteral("3");
+    const QString path = MakeIndex(QStringLiteral("full.tvx"), { apple });
     const QByteArray before = FileBytes(path);
     session.OpenRecords(path, true);
     ASSERT_TRUE(session.CompleteOpen());
