@@ -288,7 +288,8 @@ TEST(WordProcessorLaunchTest, TheFileIsOneArgumentWhereTheCommandNamesIt)
         { u"  "_s, std::nullopt },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(WordProcessorLaunch::For(c.openString, file), c.command) << c.openString.toStdString();
+        EXPECT_EQ(WordProcessorLaunch::For(c.openString, file), c.command)
+            << c.openString.toStdString();
 }
 
 TEST_F(MainWindowTest, IndexOptionsTravelThroughATemplate)
