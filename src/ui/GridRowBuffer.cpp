@@ -51,10 +51,13 @@ void GridRowBuffer::Restore(int col, const QString &storedText)
     m_rowModified = std::find(m_modified.cbegin(), m_modified.cend(), true) != m_modified.cend();
 }
 
-bool GridRowBuffer::HoldsText() const
+bool GridRowBuffer::HoldsChangedText() const
 {
-    return std::any_of(
-        m_texts.cbegin(), m_texts.cend(), [](const QString &text) { return !text.isEmpty(); });
+    for (int col = 1; col < m_texts.size(); ++col) {
+        if (m_modified[col] && !m_texts[col].isEmpty())
+            return true;
+    }
+    return false;
 }
 
 void GridRowBuffer::Clear()

@@ -728,7 +728,7 @@ bool TAVGrid::LeaveStoredRow()
 
 bool TAVGrid::NewRowWorthStoring() const
 {
-    return m_buffer.RowModified() && m_buffer.HoldsText();
+    return m_buffer.HoldsChangedText();
 }
 
 bool TAVGrid::LeaveRow()

@@ -176,6 +176,9 @@ TEST_F(IndexFilesTest, AnIndexOpenedReadOnlyIsReadButNeverWritten)
     apple.main = QStringLiteral("apple");
     apple.page = QStringLiteral("3");
     const QString path = MakeIndex(QStringLiteral("full.tvx"), { apple });
+    // Opened once as usual, which gives it its list tables.
+    ASSERT_TRUE(files.OpenIndex(path, true));
+    files.CloseIndex();
     const QByteArray before = FileBytes(path);
     session.OpenRecords(path, true);
     ASSERT_TRUE(session.CompleteOpen());

@@ -111,7 +111,6 @@ TEST_F(MainWindowFirstUseTest, ANewRowIsStoredOnlyWhenLeftHoldingText)
                 Press(Qt::Key_Tab);
                 Press(Qt::Key_Tab);
                 Type(u"12"_s);
-                Press(Qt::Key_Tab);
                 Press(Qt::Key_Up);
             },
             1 },
@@ -215,7 +214,10 @@ TEST_F(MainWindowFirstUseTest, FortyThousandRecordsOpenWithoutANoticeAndKeepProp
 TEST_F(MainWindowFirstUseTest, TheStartPageOpensTheRecentAndTheSampleIndexes)
 {
     const QString recent = MakeIndex(u"recent.tvx"_s, { u"Apples"_s });
-    ChangeSettings([&recent](ProgramSettings &settings) { settings.RecentFiles[0] = recent; });
+    ChangeSettings([&recent](ProgramSettings &settings) {
+        settings.RecentFiles[0] = recent;
+        settings.AutoLoadLastIndex = false;
+    });
     Start();
     StartPage &start = window->Working().Start();
     EXPECT_TRUE(start.isVisible());
@@ -256,7 +258,7 @@ TEST_F(MainWindowFirstUseTest, TipsShowAtStartUntilTheirBoxIsCleared)
     tips->close();
     Close();
 
-    Start();
+    Start({ MakeIndex(u"tips.tvx"_s, { u"Apples"_s }) });
     EXPECT_EQ(window->findChild<TipsDialog *>(), nullptr);
     EXPECT_EQ(window->Settings().LastTip, 2);
     Action(Command::TipOfTheDay)->trigger();

@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::Import, false, false },
         { Command::Export, false, false },
         { Command::PrintDraft, false, false },
-        { Command::PrintSetup, false, false },
+        { Command::PrintSetup, true, true },
         { Command::ExportIndexOptions, false, true },
         { Command::ImportIndexOptions, false, true },
         { Command::ProgramOptions, false, false },
@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::Cut, false, false },
         { Command::Bold, false, false },
         { Command::EditPrint, false, false },
-        { Command::TipOfTheDay, false, false },
+        { Command::TipOfTheDay, false, true },
         // Named groups are built by the search engine, which this build lacks.
         { Command::DefineGroups, false, false },
         { Command::NamedGroup1, false, false },
@@ -476,6 +476,10 @@ TEST_F(MainWindowTest, GridShowsTheRecordsAndKeepsTypedCells)
     PressInGrid(Qt::Key_Down);
     TypeInGrid(u"quince"_s);
     PressInGrid(Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(window->StatusBarWidget().BoxText(MainStatusBar::Box::RecordCount), u"2"_s)
+        << "the new row is stored when it is left";
+    PressInGrid(Qt::Key_Up);
     Settle();
     EXPECT_EQ(window->StatusBarWidget().BoxText(MainStatusBar::Box::RecordCount), u"3"_s);
     Close();
