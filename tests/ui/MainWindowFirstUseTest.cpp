@@ -103,13 +103,10 @@ TEST_F(MainWindowFirstUseTest, ANewRowIsStoredOnlyWhenLeftHoldingText)
                 Press(Qt::Key_Up);
             },
             1 },
-        { "heading and page tabbed through",
-            [] {
+        { "heading and page, the caret sent to the last cell",
+            [this] {
                 Type(u"Ants"_s);
-                Press(Qt::Key_Tab);
-                Press(Qt::Key_Tab);
-                Press(Qt::Key_Tab);
-                Press(Qt::Key_Tab);
+                Grid().LastCell();
                 Type(u"12"_s);
                 Press(Qt::Key_Up);
             },
