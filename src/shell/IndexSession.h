@@ -60,8 +60,9 @@ public:
     // the file is only read, until the index is closed.
     void OpenRecords(const QString &path, bool readOnly = false);
     bool ReadOnly() const { return m_readOnly != nullptr; }
-    // Opens the list tables and the sorted cursor and applies the stored filter and view
-    // order; false with the notice shown when a list table cannot be opened.
+    // Opens the list tables and starts the elapsed time; false with the notice shown when a
+    // list table cannot be opened. The stored filter and view order are then put back by
+    // ViewModes, which works on this session.
     bool CompleteOpen();
     // Opens the sorted cursor again on the view's group and filter.
     void ReopenSorted();

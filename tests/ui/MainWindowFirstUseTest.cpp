@@ -5,15 +5,15 @@
 
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
-#include "ui/GridPane.h"
-#include "ui/GridScrolling.h"
-#include "ui/MainStatusBar.h"
-#include "ui/StartPage.h"
-#include "ui/TAVGrid.h"
-#include "ui/TAVTextBox.h"
-#include "ui/TipTexts.h"
-#include "ui/TipsDialog.h"
-#include "ui/WorkingArea.h"
+#include "ui/dialogs/TipTexts.h"
+#include "ui/dialogs/TipsDialog.h"
+#include "ui/grid/GridScrolling.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/textbox/TAVTextBox.h"
+#include "ui/window/GridPane.h"
+#include "ui/window/MainStatusBar.h"
+#include "ui/window/StartPage.h"
+#include "ui/window/WorkingArea.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,9 +9,9 @@
 
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
-#include "ui/GridPane.h"
-#include "ui/TAVGrid.h"
-#include "ui/TAVTextBox.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/textbox/TAVTextBox.h"
+#include "ui/window/GridPane.h"
 
 #include <QAction>
 #include <QTest>
