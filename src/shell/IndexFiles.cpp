@@ -10,6 +10,7 @@
 #include "shell/IndexRepair.h"
 #include "shell/IndexSession.h"
 #include "shell/IndexWindow.h"
+#include "shell/OpenFailureTexts.h"
 #include "shell/ProgramSettings.h"
 #include "shell/RecentFiles.h"
 #include "shell/UserMessages.h"
@@ -18,6 +19,7 @@
 #include "storage/AppError.h"
 #include "storage/AttachedDatabase.h"
 #include "storage/Configuration.h"
+#include "storage/DatabaseFault.h"
 #include "storage/Errors.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
@@ -280,15 +282,19 @@ bool IndexFiles::ConvertVersion5(const QString &path, const QString &oldPath)
 bool IndexFiles::OpenFile(const QString &path)
 {
     Interaction &ui = m_session.Ui();
+    bool readOnly = false;
     for (bool repaired = false;;) {
         if (m_session.Lock().Acquire(path) == IndexLock::State::Held) {
             RefuseInUse(path);
             return false;
         }
+        DatabaseFault::Kind fault = DatabaseFault::Kind::Other;
         try {
-            m_session.OpenRecords(path);
+            m_session.OpenRecords(path, IndexSession::EmptyIndex::GetsBlankRecord,
+                readOnly ? IndexSession::Access::ReadOnly : IndexSession::Access::ReadWrite);
             break;
-        } catch (const AppError &) {
+        } catch (const AppError &error) {
+            fault = DatabaseFault::Of(error.UnderlyingNumber());
             m_session.Clear();
             m_session.Lock().Release();
         }
@@ -297,13 +303,16 @@ bool IndexFiles::OpenFile(const QString &path)
                 ui, u"The file '"_s + path + u"' does not exist and cannot be opened."_s);
             return false;
         }
+        // A full disk leaves the file whole and readable: it is opened to be read only, so
+        // it can still be viewed and generated.
+        if (fault == DatabaseFault::Kind::DiskFull && !readOnly) {
+            UserMessages::Notice(ui, OpenFailureTexts::DiskFull(path));
+            readOnly = true;
+            continue;
+        }
         if (repaired
-            || !UserMessages::Confirm(ui,
-                u"TAV Index could not open the database '"_s + path
-                    + u"'. Possible reasons are:\r\n\r\n- The file was not created with TAV "
-                      u"Index v6.0\r\n- The file has become corrupt.\r\n\r\nWould you like TAV "
-                      u"Index to try to repair this index database?"_s,
-                u"Notice"_s))
+            || !UserMessages::Confirm(
+                ui, OpenFailureTexts::RepairQuestion(path, fault), u"Notice"_s))
             return false;
         if (!IndexRepair::RepairFile(path, ui))
             return false;

@@ -28,17 +28,6 @@ bool HasAny(const QString &text, const QString &characters)
         [&characters](QChar c) { return c.unicode() < 0x20 || characters.contains(c); });
 }
 
-// QString::left and right take a negative count as "everything"; these take it as nothing.
-QString Left(const QString &text, qsizetype count)
-{
-    return text.left(std::max<qsizetype>(count, 0));
-}
-
-QString Right(const QString &text, qsizetype count)
-{
-    return count <= 0 ? QString() : text.right(count);
-}
-
 } // namespace
 
 QString IndexPath::Normalized(const QString &path)
@@ -85,30 +74,24 @@ QString IndexPath::ShortenPath(const QString &path, int limit, const QString &ba
     QString text = path;
     if (!baseFolder.isEmpty() && text.startsWith(baseFolder, Qt::CaseInsensitive))
         text = text.mid(baseFolder.size());
-    if (text.size() < limit)
+    const qsizetype lastSlash = text.lastIndexOf(Root);
+    if (text.size() <= limit || lastSlash < 0)
         return text;
-
-    const QString drive = text.startsWith(Root) ? Root : QString();
-    const QString afterDrive = text.mid(drive.size());
-    const qsizetype lastSlash = afterDrive.lastIndexOf(Root);
-    if (!drive.isEmpty() && lastSlash >= 0) {
-        const QString lastPart = afterDrive.mid(lastSlash); // with its "/"
-        const QString middle = afterDrive.left(lastSlash);
-        if (lastPart.size() + drive.size() > limit)
-            return drive + Left(lastPart, limit - drive.size() - 6) + Ellipsis;
-        const qsizetype keep = limit - lastPart.size() - drive.size() - 3;
-        if (keep > 0)
-            return drive + Ellipsis + Right(middle, keep) + lastPart;
-        return drive + Ellipsis + Root + Ellipsis + Right(lastPart, limit - 10);
+    // Cuts fall only between folders, so no name is shown broken, and the file name is
+    // always whole: the first part (the root, or a relative path's first folder), then as
+    // many of the last folders as fit.
+    QStringList folders = text.left(lastSlash).split(Root);
+    const QString head = folders.takeFirst() + Root;
+    QString tail = text.mid(lastSlash + 1);
+    const qsizetype marks = Ellipsis.size() + Root.size();
+    while (!folders.isEmpty()
+        && head.size() + marks + folders.last().size() + Root.size() + tail.size() <= limit) {
+        tail = folders.takeLast() + Root + tail;
     }
-
-    const qsizetype firstSlash = text.indexOf(Root);
-    if (firstSlash < 0)
-        return Left(text, limit - 3) + Ellipsis;
-    const QString after = text.mid(firstSlash + 1);
-    if (limit < after.size())
-        return Ellipsis + Root + Left(after, limit - 7) + Ellipsis;
-    return Left(text.left(firstSlash), limit - after.size() - 4) + Ellipsis + Root + after;
+    QString shortened = folders.isEmpty() ? head + tail : head + Ellipsis + Root + tail;
+    if (shortened.size() > limit)
+        shortened = Ellipsis + Root + tail;
+    return shortened.size() < text.size() ? shortened : text;
 }
 
 QString IndexPath::WithExtension(const QString &path, const QString &extension)

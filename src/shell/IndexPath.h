@@ -36,9 +36,9 @@ public:
     // to (6); otherwise the status tells whether the file exists (1) or not (0).
     static SplitPath SplitIndexPath(const QString &path);
 
-    // Cuts a path to at most limit characters for a menu: baseFolder is removed from the
-    // front, then the root, the end of the folders and as much of the file name as fits
-    // are kept, the cuts marked with "...".
+    // Shortens a path for a menu to about limit characters: baseFolder is removed from the
+    // front, then the root (or first folder) and the last whole folders that fit are kept
+    // around a "..."; the file name is never cut, even where it alone passes the limit.
     static QString ShortenPath(const QString &path, int limit, const QString &baseFolder);
 
     // The file beside path with the same base name and another extension: the path with

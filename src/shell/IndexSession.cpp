@@ -5,7 +5,11 @@
 #include "shell/UserMessages.h"
 #include "storage/AcronymData.h"
 #include "storage/AppError.h"
+#include "storage/Database.h"
+#include "storage/Errors.h"
+#include "storage/IndexData.h"
 #include "storage/Interaction.h"
+#include "storage/SqlError.h"
 #include "storage/TranslationData.h"
 
 namespace tav {
@@ -57,8 +61,17 @@ IndexSession::IndexSession(Interaction &ui, ProgramSettings &settings, const QSt
 
 IndexSession::~IndexSession() = default;
 
-void IndexSession::OpenRecords(const QString &path, EmptyIndex empty)
+void IndexSession::OpenRecords(const QString &path, EmptyIndex empty, Access access)
 {
+    m_readOnly.reset();
+    const bool readOnly = access == Access::ReadOnly;
+    if (readOnly) {
+        try {
+            m_readOnly = Database::Open(path, Database::ReadOnly);
+        } catch (const SqlError &error) {
+            throw AppError(Errors::CannotOpenDatabase, u"IndexData"_s, error.Code());
+        }
+    }
     auto view = std::make_unique<IndexData>(m_sorting);
     view->SetDatabaseName(path);
     m_path = view->DatabaseName();
@@ -68,7 +81,7 @@ void IndexSession::OpenRecords(const QString &path, EmptyIndex empty)
         m_view->DatabaseObject(), m_configuration, m_style, m_sorting, m_ui);
     m_view->SetIndexHasChanged(m_style.IndexHasChanged);
     m_view->SetUserInitials(m_settings.Initials);
-    if (empty == EmptyIndex::GetsBlankRecord && m_view->RecordCount() == 0) {
+    if (empty == EmptyIndex::GetsBlankRecord && !readOnly && m_view->RecordCount() == 0) {
         int status = 0;
         m_view->AddEntry(QString(), QString(), QString(), QString(), QString(), status);
     }
@@ -144,6 +157,7 @@ void IndexSession::Clear()
     m_translations.reset();
     m_sorted.reset();
     m_view.reset();
+    m_readOnly.reset();
     m_path.clear();
 }
 

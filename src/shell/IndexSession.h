@@ -16,6 +16,8 @@
 namespace tav {
 
 class AcronymData;
+class Database;
+class IndexData;
 class IndexWindow;
 class Interaction;
 class TranslationData;
@@ -65,9 +67,13 @@ public:
 
     // Whether an index without records is given the blank record the grid types into.
     enum class EmptyIndex { GetsBlankRecord, StaysEmpty };
+    enum class Access { ReadWrite, ReadOnly };
     // Opens the records of path in the view cursor and loads the style; raises AppError when
-    // the file cannot be opened.
-    void OpenRecords(const QString &path, EmptyIndex empty = EmptyIndex::GetsBlankRecord);
+    // the file cannot be opened. Read-only, the file is only read (and gets no blank record)
+    // until the index is closed.
+    void OpenRecords(const QString &path, EmptyIndex empty = EmptyIndex::GetsBlankRecord,
+        Access access = Access::ReadWrite);
+    bool ReadOnly() const { return m_readOnly != nullptr; }
     // Opens the list tables and starts the elapsed time; false with the notice shown when a
     // list table cannot be opened. The stored filter and view order are then put back by
     // ViewModes, which works on this session.
@@ -104,6 +110,9 @@ private:
     IndexWindow *m_window = nullptr;
     QString m_path;
     std::unique_ptr<IndexData> m_view;
+    // Held while the index is open read-only: every cursor and list table opened on the
+    // file shares this connection, so none of them writes.
+    std::shared_ptr<Database> m_readOnly;
     std::unique_ptr<IndexData> m_sorted;
     std::unique_ptr<AcronymData> m_acronyms;
     std::unique_ptr<TranslationData> m_translations;

@@ -1,7 +1,6 @@
 #include "shell/ViewRefresh.h"
 
 #include "shell/IndexSession.h"
-#include "shell/ProportionalScrolling.h"
 #include "shell/UserMessages.h"
 #include "shell/ViewWindow.h"
 #include "storage/IndexData.h"
@@ -104,8 +103,6 @@ void ViewRefresh::ShowView(qint32 top, qint32 current)
     }
     m_window.SelectRecords(kept);
     m_window.ShowRecords(top, current);
-    ProportionalScrolling::CheckRecordCount(
-        view.RecordCount(), m_session.Settings(), m_session.Ui());
     m_window.ViewModeShown(m_session.Style().SortMode);
 }
 

@@ -120,6 +120,15 @@ TEST_F(IndexFilesTest, OpenFailuresLeaveNoIndexOpenAndTheFileUntouched)
     file.write(QByteArray(3000, 'n'));
     file.close();
     const QByteArray before = FileBytes(notes);
+    // An index whose first page, past the file header, was overwritten: its tables cannot
+    // be read.
+    const QString damaged = MakeIndex(QStringLiteral("damaged.tvx"), {});
+    {
+        QFile pages(damaged);
+        ASSERT_TRUE(pages.open(QIODevice::ReadWrite));
+        pages.seek(100);
+        pages.write(QByteArray(900, '\xff'));
+    }
 
     struct Case
     {
@@ -131,11 +140,16 @@ TEST_F(IndexFilesTest, OpenFailuresLeaveNoIndexOpenAndTheFileUntouched)
             { QStringLiteral("Notice: The file '") + PathOf(QStringLiteral("missing.tvx"))
                 + QStringLiteral("' does not exist and cannot be opened.") } },
         { notes, { Answer::No },
-            { QStringLiteral("Notice: TAV Index could not open the database '") + notes
-                + QStringLiteral("'. Possible reasons are:\r\n\r\n- The file was not created "
-                                 "with TAV Index v6.0\r\n- The file has become corrupt.\r\n\r\n"
-                                 "Would you like TAV Index to try to repair this index "
-                                 "database?") } },
+            { QStringLiteral("Notice: The file '") + notes
+                + QStringLiteral("' is not a TAV Index database, or it is damaged so badly that "
+                                 "it no longer looks like one.\r\n\r\nFile > File Management "
+                                 "> Repair recovers whatever can still be read. Would you like "
+                                 "TAV Index to try to repair it?") } },
+        { damaged, { Answer::No },
+            { QStringLiteral("Notice: The index database '") + damaged
+                + QStringLiteral("' is damaged: parts of it can no longer be read.\r\n\r\nFile "
+                                 "> File Management > Repair recovers every record that can "
+                                 "still be read. Would you like TAV Index to repair it now?") } },
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(files.OpenIndex(MakeIndex(QStringLiteral("other.tvx"), {}), true));
@@ -154,6 +168,31 @@ TEST_F(IndexFilesTest, OpenFailuresLeaveNoIndexOpenAndTheFileUntouched)
         messages[1].startsWith(QStringLiteral("Notice: Attempted repair was unsuccessful.")))
         << messages[1].toStdString();
     EXPECT_EQ(FileBytes(notes), before);
+}
+
+TEST_F(IndexFilesTest, AnIndexOpenedReadOnlyIsReadButNeverWritten)
+{
+    // How an index on a full disk is opened: shown and generated, the file left as it is.
+    TestRecord apple;
+    apple.main = QStringLiteral("apple");
+    apple.page = QStringLiteral("3");
+    const QString path = MakeIndex(QStringLiteral("full.tvx"), { apple });
+    // Opened once as usual, which gives it its list tables.
+    ASSERT_TRUE(files.OpenIndex(path, true));
+    files.CloseIndex();
+    const QByteArray before = FileBytes(path);
+    session.OpenRecords(
+        path, IndexSession::EmptyIndex::GetsBlankRecord, IndexSession::Access::ReadOnly);
+    ASSERT_TRUE(session.CompleteOpen());
+    EXPECT_TRUE(session.ReadOnly());
+    EXPECT_EQ(session.ViewIndex().RecordCount(), 1);
+    EXPECT_EQ(session.ViewIndex().Main(), QStringLiteral("apple"));
+    int status = 0;
+    EXPECT_FALSE(session.ViewIndex().AddEntry(
+        QStringLiteral("pear"), {}, {}, {}, QStringLiteral("4"), status));
+    session.Clear();
+    EXPECT_FALSE(session.ReadOnly());
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST_F(IndexFilesTest, DatabaseWithoutRecordsTableGetsOneBlankRecord)

@@ -63,7 +63,7 @@ TEST(SplitIndexPath, PartsRebuildTheAbsolutePath)
     EXPECT_EQ(parts.fullPath, parts.drive + parts.folder + QStringLiteral("my.book.tvx"));
 }
 
-TEST(ShortenPath, EachCut)
+TEST(ShortenPath, CutsOnlyBetweenFoldersAndKeepsTheFileName)
 {
     const QString name45 = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDE.tvx");
     struct Case
@@ -77,26 +77,27 @@ TEST(ShortenPath, EachCut)
         { QStringLiteral("/home/u/TAV Index/Book.tvx"), 40, QStringLiteral("/home/u/tav index/"),
             QStringLiteral("Book.tvx") },
         { QStringLiteral("/a/b.tvx"), 40, QString(), QStringLiteral("/a/b.tvx") },
-        // Root, the end of the folders, the whole file name.
+        // The root, the last whole folders that fit, the whole file name.
         { QStringLiteral("/home/user/Documents/TAV Index/My Big Book Index.tvx"), 40, QString(),
-            QStringLiteral("/...ents/TAV Index/My Big Book Index.tvx") },
-        // A file name longer than the limit is cut itself.
-        { QStringLiteral("/x/") + name45, 40, QString(),
-            QStringLiteral("//abcdefghijklmnopqrstuvwxyz012345...") },
-        // No room for any folder text: the end of the file name.
-        { QStringLiteral("/folder/") + name45.mid(9), 40, QString(),
-            QStringLiteral("/.../...pqrstuvwxyz0123456789ABCDE.tvx") },
-        // Relative paths: the text after the first separator, or the end of the first folder.
-        { QStringLiteral("abc/") + name45, 40, QString(),
-            QStringLiteral(".../abcdefghijklmnopqrstuvwxyz0123456...") },
+            QStringLiteral("/.../TAV Index/My Big Book Index.tvx") },
+        { QStringLiteral("/mnt/external-home/indexer/Books 2026/Birds.tvx"), 40, QString(),
+            QStringLiteral("/.../indexer/Books 2026/Birds.tvx") },
+        // A file name longer than the limit is shown whole, after as little as can go.
+        { QStringLiteral("/x/") + name45, 40, QString(), QStringLiteral("/x/") + name45 },
+        { QStringLiteral("/folder/more/") + name45, 40, QString(),
+            QStringLiteral(".../") + name45 },
+        // Relative paths keep their first folder where it fits.
+        { QStringLiteral("abc/def/ghi/jkl/mnopqrstuvwxyz/book.tvx"), 31, QString(),
+            QStringLiteral("abc/.../mnopqrstuvwxyz/book.tvx") },
         { QStringLiteral("averyveryverylongfoldernameofthebook/file.tvx"), 20, QString(),
-            QStringLiteral("averyver.../file.tvx") },
-        { name45, 40, QString(), QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789A...") },
+            QStringLiteral(".../file.tvx") },
+        { name45, 40, QString(), name45 },
     };
     for (const Case &c : cases) {
         const QString shortened = IndexPath::ShortenPath(c.path, c.limit, c.base);
         EXPECT_EQ(shortened, c.expected) << c.path.toStdString();
-        EXPECT_LE(shortened.size(), c.limit) << c.path.toStdString();
+        const QString name = c.path.mid(c.path.lastIndexOf(u'/') + 1);
+        EXPECT_TRUE(shortened.endsWith(name)) << "the file name is whole";
     }
 }
 

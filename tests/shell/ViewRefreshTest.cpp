@@ -1,7 +1,6 @@
 #include "ViewFixture.h"
 
 #include "shell/FilterSettings.h"
-#include "shell/ProportionalScrolling.h"
 #include "shell/ViewFilter.h"
 #include "shell/ViewModes.h"
 #include "shell/ViewRefresh.h"
@@ -132,22 +131,6 @@ TEST_F(ViewRefreshTest, GotoRecordNeedsARecordNumberTheViewHolds)
     EXPECT_TRUE(Refresher().GotoRecord(u"2"_s));
     EXPECT_EQ(grid.TopRecord(), 2);
     EXPECT_EQ(grid.CurrentRecord(), 2);
-}
-
-TEST_F(ViewRefreshTest, MoreThan32000RecordsSwitchProportionalScrollingOffOnce)
-{
-    ASSERT_TRUE(settings.AbsolutePositioning);
-    EXPECT_FALSE(ProportionalScrolling::CheckRecordCount(32000, settings, ui));
-    EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_TRUE(ProportionalScrolling::CheckRecordCount(32001, settings, ui));
-    EXPECT_FALSE(settings.AbsolutePositioning);
-    EXPECT_EQ(TakeMessages(),
-        QStringList { u"Notice: The number of records in your index has exceeded 32000. As a "
-                      u"result, the scroll bar scrolling method has been changed to "
-                      u"non-proportional mode. This is not an error and is for your "
-                      u"information only."_s });
-    EXPECT_FALSE(ProportionalScrolling::CheckRecordCount(40000, settings, ui));
-    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 } // namespace

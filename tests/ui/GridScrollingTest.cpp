@@ -144,9 +144,8 @@ TEST_F(GridScrollingTest, AChangeOfTheBarWhileOneIsHandledIsIgnored)
     EXPECT_EQ(other.verticalScrollBar()->value(), 12);
 }
 
-TEST_F(GridScrollingTest, WheelNotchesMoveTheBarByTheScrollLinesWithinItsRange)
+TEST_F(GridScrollingTest, WheelNotchesWalkTheScrollLinesInBothKindsOfBar)
 {
-    grid.Scrolling().SetAbsolutePositioning(true);
     struct Case
     {
         int top;
@@ -157,26 +156,33 @@ TEST_F(GridScrollingTest, WheelNotchesMoveTheBarByTheScrollLinesWithinItsRange)
         { 10, -120, 13 }, { 10, 240, 4 }, { 2, 120, 1 }, // clamped at the first record
         { 28, -120, 30 }, // and at the last
     };
-    for (const Case &c : cases) {
-        ShowFrom(c.top);
-        Wheel(c.angle);
-        EXPECT_EQ(Top(), c.newTop) << c.top << " " << c.angle;
+    for (const bool proportional : { true, false }) {
+        SCOPED_TRACE(proportional);
+        grid.Scrolling().SetAbsolutePositioning(proportional);
+        for (const Case &c : cases) {
+            ShowFrom(c.top);
+            Wheel(c.angle);
+            EXPECT_EQ(Top(), c.newTop) << c.top << " " << c.angle;
+        }
+        // Notch after notch walks on; the seven-position bar once took them for a page and
+        // then the end.
+        ShowFrom(10);
+        for (const int expectedTop : { 13, 16, 19 }) {
+            Wheel(-120);
+            EXPECT_EQ(Top(), expectedTop);
+        }
+        // Half notches add up to one.
+        ShowFrom(10);
+        Wheel(-60);
+        EXPECT_EQ(Top(), 10);
+        Wheel(-60);
+        EXPECT_EQ(Top(), 13);
+        EXPECT_EQ(grid.Current(), QStringLiteral("10"));
     }
-    // Half notches add up to one.
-    ShowFrom(10);
-    Wheel(-60);
-    EXPECT_EQ(Top(), 10);
-    Wheel(-60);
-    EXPECT_EQ(Top(), 13);
-
-    // Three positions from the middle of seven reach an end.
-    grid.Scrolling().SetAbsolutePositioning(false);
-    Wheel(-120);
-    EXPECT_EQ(Top(), 30);
 
     grid.Scrolling().SetUseMouseWheel(false);
     Wheel(240);
-    EXPECT_EQ(Top(), 30);
+    EXPECT_EQ(Top(), 13);
 }
 
 TEST_F(GridScrollingTest, NavigationButtonsWalkTheTopRecord)

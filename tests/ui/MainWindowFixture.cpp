@@ -26,6 +26,8 @@ MainWindowFixture::MainWindowFixture()
         settings.WindowTop = 0;
         settings.WindowWidth = 15000;
         settings.WindowHeight = 9000;
+        // The tips beside the window would take the keyboard from what a test types.
+        settings.ShowTips = false;
     });
 }
 
@@ -88,10 +90,13 @@ QString MainWindowFixture::MakeRecords(const QString &name, const QList<IndexRec
     Sorting sorting;
     IndexData index(sorting);
     index.SetDatabaseName(path);
+    // One transaction, so that an index of many records is made in moments.
+    index.StartTransaction();
     for (const IndexRecord &record : records) {
         EXPECT_TRUE(index.AddEntry(record.main, record.sub1, {}, {}, record.page, status));
         index.SetMarked(record.marked);
     }
+    index.EndTransaction();
     return path;
 }
 

@@ -5,11 +5,14 @@
 
 #include "shell/IndexFiles.h"
 #include "shell/IndexSession.h"
+#include "shell/ProgramSettingsFile.h"
 #include "storage/AcronymData.h"
 #include "storage/IndexData.h"
+#include "support/RecordingInteraction.h"
 #include "text/Sorting.h"
 #include "ui/grid/TAVGrid.h"
 #include "ui/textbox/TAVTextBox.h"
+#include "ui/window/GeneratedFileNotice.h"
 #include "ui/window/GridPane.h"
 #include "ui/window/HelpWindow.h"
 #include "ui/window/MainActions.h"
@@ -17,6 +20,7 @@
 #include "ui/window/ToolbarArea.h"
 #include "ui/window/ToolbarGrip.h"
 #include "ui/window/WindowCaption.h"
+#include "ui/window/WordProcessorLaunch.h"
 #include "ui/window/WorkingArea.h"
 
 #include <QAction>
@@ -25,6 +29,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 
@@ -82,7 +88,7 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::Import, false, false },
         { Command::Export, false, false },
         { Command::PrintDraft, false, false },
-        { Command::PrintSetup, false, false },
+        { Command::PrintSetup, true, true },
         { Command::ExportIndexOptions, false, true },
         { Command::ImportIndexOptions, false, true },
         { Command::ProgramOptions, false, false },
@@ -90,7 +96,7 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::Cut, false, false },
         { Command::Bold, false, false },
         { Command::EditPrint, false, false },
-        { Command::TipOfTheDay, false, false },
+        { Command::TipOfTheDay, false, true },
         // Named groups are built by the search engine, which this build lacks.
         { Command::DefineGroups, false, false },
         { Command::NamedGroup1, false, false },
@@ -213,6 +219,18 @@ TEST_F(MainWindowTest, ClosingSavesTheWindowAndTheRecentFiles)
     EXPECT_TRUE(window->Session().IsOpen()) << "the last index comes back";
 }
 
+TEST_F(MainWindowTest, RecentFilesAreWrittenWhenAnIndexOpensSoACrashKeepsThem)
+{
+    const QString path = MakeIndex(u"kept.tvx"_s, { u"apple"_s });
+    Start({ path });
+    ASSERT_TRUE(window->Session().IsOpen());
+    // Read as the next start would after a crash, with the window still open.
+    test::RecordingInteraction ui;
+    ProgramSettings settings;
+    ProgramSettingsFile(folders.SettingsFilePath(), ui).LoadProgramSettings(settings, true);
+    EXPECT_EQ(settings.RecentFiles[0], QFileInfo(path).absoluteFilePath());
+}
+
 TEST_F(MainWindowTest, RecentFilesAppearInTheFileMenu)
 {
     const QString first = MakeIndex(u"first.tvx"_s, { u"apple"_s });
@@ -243,6 +261,35 @@ TEST_F(MainWindowTest, GenerateWritesTheIndexBesideTheFile)
     const QByteArray text = generated.readAll();
     EXPECT_TRUE(text.startsWith("{\\rtf1"));
     EXPECT_LT(text.indexOf("apple"), text.indexOf("pear"));
+
+    // The status bar names the file and offers its folder; no word processor is set up.
+    GeneratedFileNotice &notice = window->GeneratedNotice();
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(QFileInfo(notice.Path()), QFileInfo(generated));
+    EXPECT_FALSE(notice.OpenButton().isVisible());
+    EXPECT_TRUE(notice.FolderButton().isVisible());
+    Action(Command::Close)->trigger();
+    EXPECT_FALSE(notice.isVisible());
+}
+
+TEST(WordProcessorLaunchTest, TheFileIsOneArgumentWhereTheCommandNamesIt)
+{
+    using Command = WordProcessorLaunch::Command;
+    const QString file = u"/tmp/my book; rm -rf ~.rtf"_s;
+    struct Case
+    {
+        QString openString;
+        std::optional<Command> command;
+    } const cases[] = {
+        { u"lowriter --norestore %1"_s, Command { u"lowriter"_s, { u"--norestore"_s, file } } },
+        { u"\"/opt/Word Processor/wp\" \"--file=%1\" -n"_s,
+            Command { u"/opt/Word Processor/wp"_s, { u"--file="_s + file, u"-n"_s } } },
+        { u"abiword"_s, Command { u"abiword"_s, { file } } },
+        { u"  "_s, std::nullopt },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WordProcessorLaunch::For(c.openString, file), c.command)
+            << c.openString.toStdString();
 }
 
 TEST_F(MainWindowTest, IndexOptionsTravelThroughATemplate)
@@ -430,6 +477,10 @@ TEST_F(MainWindowTest, GridShowsTheRecordsAndKeepsTypedCells)
     TypeInGrid(u"quince"_s);
     PressInGrid(Qt::Key_Tab);
     Settle();
+    EXPECT_EQ(window->StatusBarWidget().BoxText(MainStatusBar::Box::RecordCount), u"2"_s)
+        << "the new row is stored when it is left";
+    PressInGrid(Qt::Key_Up);
+    Settle();
     EXPECT_EQ(window->StatusBarWidget().BoxText(MainStatusBar::Box::RecordCount), u"3"_s);
     Close();
 
@@ -485,6 +536,8 @@ TEST_F(MainWindowTest, HelpOpensOnTheWindowsTopic)
     HelpWindow &help = window->Help();
     EXPECT_EQ(help.CurrentTopic(), HelpWindow::MainWindowTopic());
     EXPECT_TRUE(help.PageText().contains(u"Press 'Esc' to cancel."_s));
+    // It fits the screen, however small the screen is in the window's units.
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(help.geometry()));
 
     Action(Command::HelpKeyboard)->trigger();
     EXPECT_TRUE(help.PageText().contains(u"Open...\tCtrl+O"_s)

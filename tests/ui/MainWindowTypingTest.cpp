@@ -311,19 +311,25 @@ TEST_F(MainWindowTypingTest, AStoreThatFailsIsToldAndKeepsTheTypedText)
                              u"to disk in subroutine 'mCommitAll'.\n\n"_s;
         const QString engineError = QString::number(failure.engineError);
 
-        // A new row cannot be stored: nothing is added and no box opens on it.
+        // A new row cannot be stored when it is left: nothing is added, and the row keeps
+        // its text, still to be stored.
         grid.LastRow();
         Press(Qt::Key_Down);
         TypeKeys(u"n"_s);
+        EXPECT_TRUE(responder.messages.isEmpty()) << "nothing is stored while the row is typed";
+        Press(Qt::Key_Up);
         ASSERT_EQ(responder.messages.size(), 1);
         EXPECT_TRUE(responder.messages[0].startsWith(told)) << responder.messages[0].toStdString();
         EXPECT_TRUE(responder.messages[0].endsWith(u" - Code: "_s + engineError));
-        EXPECT_FALSE(grid.Editing());
+        EXPECT_TRUE(grid.Appending());
         EXPECT_EQ(Read(1).records, 2);
+        // Emptied again, it is left without storing.
+        Press(Qt::Key_Escape);
+        Press(Qt::Key_Up);
+        EXPECT_FALSE(grid.Appending());
 
         // Leaving a changed row fails: the caret stays, and so does the text, still to be
         // stored.
-        Press(Qt::Key_Up);
         responder.messages.clear();
         TypeKeys(u"typed"_s);
         Press(Qt::Key_Down);

@@ -177,6 +177,36 @@ TEST_F(MainWindowViewTest, ViewCommandsReorderTheGridAndSayWhichViewItIs)
     EXPECT_EQ(StatusBox(Box::ViewMode), u"Page Ordered"_s);
 }
 
+TEST_F(MainWindowViewTest, AViewChangeKeepsTheCurrentRecordOnItsRow)
+{
+    // Twenty records entered in reverse order: sorting turns the view upside down.
+    QList<IndexRecord> records;
+    for (int i = 20; i >= 1; --i)
+        records.append({ u"topic %1"_s.arg(i, 2, 10, QChar(u'0')), QString::number(i) });
+    Open(records);
+    TAVGrid &grid = Grid();
+    ASSERT_GE(grid.GridRows(), 8);
+    struct Case
+    {
+        int row; // the display row the current record is moved to
+        int record; // the current record
+        int rowAfter; // its display row in the sorted view
+    } const cases[] = {
+        { 5, 9, 5 }, // "topic 12": eleven records before it once sorted, so room above
+        { 5, 5, 5 }, { 6, 18, 3 }, // "topic 03": only two records come before it
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.record);
+        Action(Command::AsEntered)->trigger();
+        grid.DrawGrid(QString::number(c.record - c.row + 1));
+        grid.NewCurrentRow(QString::number(c.record), grid.Top(), 1);
+        ASSERT_EQ(grid.GridRow(), c.row);
+        Action(Command::Sorted)->trigger();
+        EXPECT_EQ(grid.Current(), QString::number(c.record));
+        EXPECT_EQ(grid.GridRow(), c.rowAfter);
+    }
+}
+
 TEST_F(MainWindowViewTest, MarkedRowsStayMarkedAcrossAViewChangeAndBecomeTheGroup)
 {
     Open({ { u"d"_s }, { u"c"_s }, { u"b"_s }, { u"a"_s } });

@@ -41,6 +41,7 @@ public:
     void SetBorderStyle(bool border) override;
     void Clear() override { m_box->clear(); }
     void SetFocus() override { m_box->setFocus(); }
+    void PressKey(int, Qt::KeyboardModifiers) override { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

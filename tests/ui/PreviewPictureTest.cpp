@@ -30,12 +30,13 @@ protected:
         index.Open();
     }
 
-    void Draw(bool shortcuts = false)
+    void Draw(bool shortcuts = false, qreal devicePixelRatio = 1)
     {
         ProgramSettings settings;
         settings.PreviewShortcuts = shortcuts;
         picture.SetLook(PreviewLook::From(settings, index.style));
-        picture.Resize(QSize(Width, int(picture.LineHeight() * Capacity) + 1), 96);
+        picture.Resize(
+            QSize(Width, int(picture.LineHeight() * Capacity) + 1), 96, devicePixelRatio);
         ASSERT_EQ(picture.Capacity(), Capacity);
         index.records.MoveFirst();
         index.generator.GenerateForPreview(index.records.Record(), 0, Capacity + 1);
@@ -136,4 +137,23 @@ TEST(PreviewLinkText, LinksShowAsUnderlinedLinkText)
             QString::fromUtf8(c.drawn))
             << c.text;
     }
+}
+
+TEST_F(PreviewPictureTest, AtTwiceThePixelsTheSameLinesAreDrawnWithTwiceTheDetail)
+{
+    // At 2x scaling the picture has the screen's pixels rather than being stretched: the same
+    // lines in the same places, each of them drawn with four pixels to one.
+    Draw();
+    const QImage single = picture.Image();
+    const int shownAtOne = shown;
+    Draw(false, 2);
+    const QImage &doubled = picture.Image();
+    EXPECT_EQ(shown, shownAtOne);
+    EXPECT_EQ(doubled.size(), single.size() * 2);
+    EXPECT_EQ(doubled.devicePixelRatio(), 2);
+    EXPECT_EQ(picture.Width(), single.width());
+    // Sharper, not stretched: the doubled picture holds pixels that a stretched copy of the
+    // single one could not.
+    const QImage stretched = single.scaled(doubled.size()).convertToFormat(doubled.format());
+    EXPECT_NE(doubled.copy(0, 0, doubled.width(), doubled.height()), stretched);
 }

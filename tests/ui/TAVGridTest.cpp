@@ -106,7 +106,7 @@ TEST_F(TAVGridTest, ChangedColumnsAreStoredPageFirstWhenTheRowIsLeft)
     EXPECT_FALSE(TakeLog().join(u' ').contains(QStringLiteral("save")));
 }
 
-TEST_F(TAVGridTest, TypingIntoTheNewRowStoresARecordAtOnce)
+TEST_F(TAVGridTest, TheNewRowIsStoredWhenItIsLeftHoldingText)
 {
     Press(Qt::Key_End, Qt::ControlModifier);
     TakeLog();
@@ -117,21 +117,14 @@ TEST_F(TAVGridTest, TypingIntoTheNewRowStoresARecordAtOnce)
             QStringLiteral("leave row 10"), QStringLiteral("row changed"),
             QStringLiteral("init new row"), QStringLiteral("after append") }));
 
-    Type(QStringLiteral("N"));
-    EXPECT_FALSE(grid.Appending());
-    ASSERT_EQ(owner.records.size(), 11);
-    EXPECT_EQ(grid.Current(), QStringLiteral("11"));
-    EXPECT_EQ(grid.Last(), QStringLiteral("11"));
-    EXPECT_EQ(TakeLog(),
-        QStringList(
-            { QStringLiteral("append"), QStringLiteral("commit 2"), QStringLiteral("save 3 "),
-                QStringLiteral("save 2 "), QStringLiteral("save 1 "), QStringLiteral("save 0 ") }));
-    EXPECT_EQ(Stored(11, Main), QString()) << "the typed text waits for the row to be left";
-
-    Type(QStringLiteral("ew"));
+    // Typing stores nothing yet: a row emptied again, or abandoned, must add no record.
+    Type(QStringLiteral("New"));
+    EXPECT_TRUE(grid.Appending());
+    EXPECT_EQ(owner.records.size(), 10);
     Press(Qt::Key_Tab);
     Type(QStringLiteral("of"));
-    Press(Qt::Key_Down); // leaves the stored row for a fresh new row
+    Press(Qt::Key_Down); // stores the row and starts a fresh new row
+    ASSERT_EQ(owner.records.size(), 11);
     EXPECT_EQ(Stored(11, Main), QStringLiteral("New"));
     EXPECT_EQ(Stored(11, Sub), QStringLiteral("of"));
     EXPECT_TRUE(grid.Appending());
@@ -390,9 +383,9 @@ TEST_F(TAVGridTest, AnOwnerWithoutRecordsGetsTheNewRowOnly)
 
     Press(Qt::Key_Home);
     Type(QStringLiteral("A"));
-    ASSERT_EQ(owner.records.size(), 1);
-    EXPECT_EQ(grid.Top(), grid.Current());
+    EXPECT_TRUE(owner.records.isEmpty()) << "stored when the row is left";
     Press(Qt::Key_Down);
+    ASSERT_EQ(owner.records.size(), 1);
     EXPECT_EQ(owner.records[0].fields[Main - 1], QStringLiteral("A"));
     EXPECT_TRUE(grid.Appending());
     EXPECT_EQ(grid.GridRow(), 2);

@@ -6,7 +6,6 @@
 #include "ui/common/FileDialogFilter.h"
 #include "ui/window/DeferredCommands.h"
 #include "ui/window/PaneLayout.h"
-#include "ui/window/RecordCountNotice.h"
 #include "ui/window/StartupRequest.h"
 #include "ui/window/StatusTexts.h"
 #include "ui/window/WindowPlacement.h"
@@ -162,20 +161,6 @@ TEST(StatusTextsTest, BoxesDescribeTheView)
     EXPECT_EQ(grouped.filter, u" Filtered"_s);
     EXPECT_EQ(StatusTexts::For(4, true, 1, false, false, 0).viewMode, u"Sorted"_s);
     EXPECT_EQ(StatusTexts::For(0, true, 0, false, false, 0).filter, QString());
-}
-
-TEST(RecordCountNoticeTest, ShownOnceAboveTheLimitAndProportionalScrollingGoesOff)
-{
-    ProgramSettings settings;
-    test::RecordingInteraction ui;
-    EXPECT_FALSE(RecordCountNotice::Check(32000, settings, ui));
-    EXPECT_TRUE(RecordCountNotice::Check(32001, settings, ui));
-    EXPECT_FALSE(settings.AbsolutePositioning);
-    EXPECT_FALSE(RecordCountNotice::Check(40000, settings, ui));
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].title, u"Notice"_s);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(
-        u"The number of records in your index has exceeded 32000."_s));
 }
 
 } // namespace

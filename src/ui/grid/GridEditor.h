@@ -54,6 +54,8 @@ public:
     virtual void SetBorderStyle(bool border) = 0;
     virtual void Clear() = 0;
     virtual void SetFocus() = 0;
+    // Hands the box a key as if it had been pressed in it (a formatting key that opened it).
+    virtual void PressKey(int key, Qt::KeyboardModifiers modifiers) = 0;
 };
 
 } // namespace tav

@@ -51,6 +51,15 @@ void GridRowBuffer::Restore(int col, const QString &storedText)
     m_rowModified = std::find(m_modified.cbegin(), m_modified.cend(), true) != m_modified.cend();
 }
 
+bool GridRowBuffer::HoldsChangedText() const
+{
+    for (int col = 1; col < m_texts.size(); ++col) {
+        if (m_modified[col] && !m_texts[col].isEmpty())
+            return true;
+    }
+    return false;
+}
+
 void GridRowBuffer::Clear()
 {
     std::fill(m_texts.begin(), m_texts.end(), QString());

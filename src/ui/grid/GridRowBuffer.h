@@ -28,6 +28,9 @@ public:
     // The column's stored text put back: storing it would write nothing new, so the column is
     // no longer marked, and the row only while another column is.
     void Restore(int col, const QString &storedText);
+    // Some changed column has text: typed, pasted or filled in for a new row. The columns a
+    // new row is given unmarked (initials, dates) do not count.
+    bool HoldsChangedText() const;
     // Empties every text and clears every flag.
     void Clear();
     void ClearModified();

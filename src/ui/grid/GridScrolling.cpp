@@ -105,8 +105,12 @@ void GridScrolling::Wheel(int angleDelta)
     const int notches = m_wheel.Take(angleDelta);
     if (notches == 0)
         return;
-    m_vertical.setValue(WheelSteps::MovedValue(m_vertical.value(), m_vertical.minimum(),
-        m_vertical.maximum(), notches, QApplication::wheelScrollLines()));
+    // The wheel walks rows whichever way the bar works: the seven-position bar would turn a
+    // notch of several lines into a page or a jump to the end.
+    if (!m_owner || m_grid.Top().isEmpty())
+        return;
+    ScrollTo(m_grid.Walk(m_grid.Top(), -notches * QApplication::wheelScrollLines()));
+    UpdateVerticalBar();
 }
 
 void GridScrolling::Navigate(GridNavigationStrip::Button button)

@@ -20,8 +20,9 @@ class GridOwner;
 // The vertical bar is proportional while absolute positioning is on: it runs over the
 // owner's records and stands on the position of Top, and moving it makes the record at the
 // new position Top. Otherwise it is a bar of seven positions (SevenPositionBar) whose moves
-// walk Top a record or a page (the rows less one) at a time, or to either end. The wheel
-// moves the bar as its arrows would, and the navigation buttons walk Top as the bar does.
+// walk Top a record or a page (the rows less one) at a time, or to either end. In both kinds
+// a wheel notch walks Top by the desktop's scroll-line count, and the navigation buttons walk
+// Top as the bar does.
 // The horizontal bar chooses the first display position on screen.
 class GridScrolling
 {

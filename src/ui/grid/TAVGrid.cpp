@@ -1,5 +1,6 @@
 #include "ui/grid/TAVGrid.h"
 
+#include "ui/grid/GridHit.h"
 #include "ui/grid/GridMouse.h"
 #include "ui/grid/GridOwner.h"
 #include "ui/grid/GridRecordWalker.h"
@@ -444,11 +445,8 @@ void TAVGrid::OpenEditBox()
     m_owner->BeforeEditBoxOpen(cancel);
     if (cancel)
         return;
-    if (m_appending) {
-        CommitNewRow();
-        if (m_appending)
-            return;
-    }
+    // The new row stays unstored while it is typed into, so that a row emptied again or
+    // abandoned adds no record; it is stored when it is left.
     m_editing = true;
     m_editCol = col;
     m_cellExited = false;
@@ -501,6 +499,14 @@ void TAVGrid::CloseEditBox()
     }
     viewport()->update();
     setFocus();
+}
+
+void TAVGrid::FocusCurrentCell()
+{
+    if (m_editing)
+        m_editor->SetFocus();
+    else
+        setFocus();
 }
 
 void TAVGrid::Undo()
@@ -612,13 +618,12 @@ void TAVGrid::CommitAll(bool unselect)
     if (unselect)
         UnselectAllRows();
     if (m_appending) {
-        if (!m_buffer.RowModified()) {
-            PreviousRow(1);
-            return;
-        }
         // A filled-in new row is stored whole, and its failures told, by CommitNewRow; it is
         // never written over the last record when adding it failed.
-        CommitNewRow();
+        if (NewRowWorthStoring())
+            CommitNewRow();
+        else
+            PreviousRow(1);
         return;
     }
     if (!m_buffer.RowModified())
@@ -667,8 +672,8 @@ void TAVGrid::NextCell()
         return;
     if (const int next = m_columns.NextEditablePosition(m_gridCol)) {
         EnterCell(next);
-    } else if (m_appending) {
-        // Tab past the last cell of an unstored new row starts a fresh one.
+    } else if (m_appending && !NewRowWorthStoring()) {
+        // Tab past the last cell of an empty new row starts a fresh one.
         ClearAppendRow();
         MoveRows(1, m_columns.FirstEditablePosition());
     } else {
@@ -740,10 +745,15 @@ bool TAVGrid::LeaveStoredRow()
     return true;
 }
 
+bool TAVGrid::NewRowWorthStoring() const
+{
+    return m_buffer.HoldsChangedText();
+}
+
 bool TAVGrid::LeaveRow()
 {
     if (m_appending) {
-        if (!m_buffer.RowModified()) {
+        if (!NewRowWorthStoring()) {
             m_appending = false;
             return true;
         }
@@ -788,6 +798,12 @@ bool TAVGrid::NewCurrentRow(const QString &bookmark, const QString &top, int pos
 
 void TAVGrid::MoveRows(int count, int position)
 {
+    // A typed new row is stored, and the move goes on from its record.
+    if (m_appending && NewRowWorthStoring()) {
+        CommitNewRow();
+        if (m_appending)
+            return;
+    }
     if (count > 0 && m_appending) {
         Beep();
         return;
@@ -1010,6 +1026,18 @@ bool TAVGrid::KeyDown(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Escape:
         Undo();
         return true;
+    case Qt::Key_B:
+    case Qt::Key_I:
+    case Qt::Key_U:
+        // A formatting key before the first letter opens the cell, so that what is typed
+        // next starts in that format.
+        if (!ctrl || shift || m_editing || !m_allowEdit || !FieldNo()
+            || !m_columns.ColAllowEdit(FieldNo()))
+            return false;
+        OpenEditBox();
+        if (m_editing)
+            m_editor->PressKey(key, modifiers);
+        return true;
     case Qt::Key_Left:
         if (ctrl || !caretAtStart)
             return false;
@@ -1123,6 +1151,20 @@ void TAVGrid::mousePressEvent(QMouseEvent *event)
         return;
     setFocus();
     Guarded([&] { m_mouse->Press(*event); });
+}
+
+void TAVGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click; on a cell it opens the cell as desktop grids do,
+    // anywhere else (a row heading, the corner) it acts as the press it is.
+    if (m_editing)
+        return;
+    mousePressEvent(event);
+    const GridHit hit
+        = GridHit::At(event->position().toPoint(), m_metrics, m_columns, viewport()->size());
+    if (event->button() == Qt::LeftButton && hit.area == GridHit::Area::Cell && !m_editing
+        && hit.row == m_gridRow)
+        Guarded([this] { OpenEditBox(); });
 }
 
 void TAVGrid::mouseMoveEvent(QMouseEvent *event)

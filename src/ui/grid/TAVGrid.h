@@ -156,6 +156,8 @@ public:
     void CommitNewRow();
     void OpenEditBox();
     void CloseEditBox() override;
+    // Gives the keyboard to the current cell: its open edit box, or else the grid.
+    void FocusCurrentCell();
     void Undo();
 
     // Cell and row movement.
@@ -199,6 +201,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -230,6 +233,9 @@ private:
     void EnterCell(int position);
     // The row-leaving step: the cell is left, the owner asked, and changed columns stored.
     bool LeaveRow();
+    // A new row is stored only when it was changed and holds text: one emptied again with
+    // Esc, or never typed into, adds no record.
+    bool NewRowWorthStoring() const;
     bool LeaveStoredRow();
     // Stores the changed columns (or every column) of the current record from the last to
     // the first, so that Page is written before the headings and the sort key sees the new

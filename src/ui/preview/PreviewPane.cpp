@@ -415,7 +415,7 @@ void PreviewPane::paintEvent(QPaintEvent *)
 void PreviewPane::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    m_picture.Resize(viewport()->size(), logicalDpiY());
+    m_picture.Resize(viewport()->size(), logicalDpiY(), devicePixelRatioF());
     if (m_window)
         Run(QStringLiteral("Resize"), [](PreviewWindow &window) { window.Refill(); });
 }
@@ -455,9 +455,17 @@ void PreviewPane::wheelEvent(QWheelEvent *event)
     const int notches = m_wheel.Take(event->angleDelta().y());
     if (notches == 0)
         return;
-    QScrollBar *scrollBar = verticalScrollBar();
-    scrollBar->setValue(WheelSteps::MovedValue(scrollBar->value(), scrollBar->minimum(),
-        scrollBar->maximum(), notches, QApplication::wheelScrollLines()));
+    const int lines = notches * QApplication::wheelScrollLines();
+    if (m_absolutePositioning) {
+        QScrollBar *scrollBar = verticalScrollBar();
+        scrollBar->setValue(WheelSteps::MovedValue(scrollBar->value(), scrollBar->minimum(),
+            scrollBar->maximum(), notches, QApplication::wheelScrollLines()));
+        return;
+    }
+    // The seven-position bar would take a notch of several lines for a page: walk the lines.
+    for (int line = 0; line < std::abs(lines); ++line)
+        Scroll(lines > 0 ? Scrolling::LineBack : Scrolling::LineForward);
+    UpdatePreviewScrollbar();
 }
 
 void PreviewPane::keyPressEvent(QKeyEvent *event)

@@ -33,10 +33,14 @@ void PreviewPicture::SetLook(const PreviewLook &look)
     UpdateMetrics();
 }
 
-void PreviewPicture::Resize(const QSize &size, int dotsPerInch)
+void PreviewPicture::Resize(const QSize &size, int dotsPerInch, qreal devicePixelRatio)
 {
-    // A null image has no paint engine to measure text with.
-    m_image = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // The image has the screen's pixels, so text is drawn as sharp as the grid's; painting
+    // and measuring stay in the widget's units. A null image has no paint engine to measure
+    // text with.
+    const QSize logical = size.expandedTo(QSize(1, 1));
+    m_image = QImage(logical * devicePixelRatio, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(devicePixelRatio);
     const int dotsPerMetre = qRound(dotsPerInch / MetresPerInch);
     m_image.setDotsPerMeterX(dotsPerMetre);
     m_image.setDotsPerMeterY(dotsPerMetre);
@@ -62,7 +66,7 @@ void PreviewPicture::UpdateMetrics()
 
 int PreviewPicture::Capacity() const
 {
-    return int(m_image.height() / m_lineHeight);
+    return int(Height() / m_lineHeight);
 }
 
 void PreviewPicture::Clear()
@@ -101,9 +105,9 @@ int PreviewPicture::Write(QPainter &painter, const Paragraph &paragraph, bool hi
     Configure(renderer);
     renderer.SetForeColor(color);
     const int level = IndentLevel(paragraph.Level);
-    const QString undrawn = renderer.WriteParagraph(paragraph.Text, paragraph.Top, 0,
-        paragraph.Bottom, m_image.width() - RightMargin, m_firstIndent[size_t(level)],
-        m_turnoverIndent[size_t(level)]);
+    const QString undrawn
+        = renderer.WriteParagraph(paragraph.Text, paragraph.Top, 0, paragraph.Bottom,
+            Width() - RightMargin, m_firstIndent[size_t(level)], m_turnoverIndent[size_t(level)]);
     return undrawn.isEmpty() ? renderer.LinesPrinted() : 0;
 }
 
@@ -142,7 +146,7 @@ int PreviewPicture::DrawWindow(IndexGeneration &lines)
         shown = index;
     }
     // The part of a line that did not fit whole goes with the rest of the unused area.
-    painter.fillRect(QRectF(0, top, m_image.width(), m_image.height() - top), m_colors.WindowFace);
+    painter.fillRect(QRectF(0, top, Width(), Height() - top), m_colors.WindowFace);
     return shown;
 }
 
@@ -150,7 +154,7 @@ void PreviewPicture::DrawLine(const IndexGeneration &lines, int index, bool high
 {
     QPainter painter(&m_image);
     const double top = lines.PrvTopY(index);
-    painter.fillRect(QRectF(0, top, m_image.width(), lines.PrvBotY(index) - top),
+    painter.fillRect(QRectF(0, top, Width(), lines.PrvBotY(index) - top),
         highlighted ? m_colors.Highlight : m_colors.WindowFace);
     Write(painter, LineParagraph(lines, index, top), highlighted);
 }
@@ -161,7 +165,7 @@ int PreviewPicture::CountLines(const QString &text, int level)
     Paragraph paragraph;
     paragraph.Text = text;
     paragraph.Level = level;
-    paragraph.Top = m_image.height();
+    paragraph.Top = Height();
     paragraph.Bottom = std::numeric_limits<double>::max();
     return Write(painter, paragraph, false);
 }

@@ -31,9 +31,13 @@ public:
     void SetLook(const PreviewLook &look);
     const PreviewLook &Look() const { return m_look; }
     void SetColors(const GridColors &colors) { m_colors = colors; }
-    // The surface's size in pixels and its resolution; a surface is never smaller than a pixel.
-    void Resize(const QSize &size, int dotsPerInch);
+    // The surface's size in the widget's units, its resolution and the screen pixels per
+    // unit; a surface is never smaller than a unit.
+    void Resize(const QSize &size, int dotsPerInch, qreal devicePixelRatio = 1);
     const QImage &Image() const { return m_image; }
+    // The size in the widget's units.
+    int Width() const { return int(m_image.deviceIndependentSize().width()); }
+    int Height() const { return int(m_image.deviceIndependentSize().height()); }
 
     double LineHeight() const { return m_lineHeight; }
     // Screen lines that fit whole: the visible capacity.

@@ -2,6 +2,9 @@
 
 #include "ui/textbox/TAVTextBox.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace tav {
 
 TextBoxGridEditor::TextBoxGridEditor(QWidget *parent)
@@ -144,6 +147,12 @@ void TextBoxGridEditor::Clear()
 void TextBoxGridEditor::SetFocus()
 {
     m_box->setFocus();
+}
+
+void TextBoxGridEditor::PressKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(m_box, &press);
 }
 
 } // namespace tav

@@ -53,6 +53,7 @@ public:
     void SetBorderStyle(bool border) override;
     void Clear() override;
     void SetFocus() override;
+    void PressKey(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
     QPointer<TAVTextBox> m_box;

@@ -44,6 +44,8 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::HelpSearch:
     case Command::HelpKeyboard:
     case Command::About:
+    case Command::TipOfTheDay:
+    case Command::PrintSetup:
     case Command::ContextHelp:
     case Command::AsEntered:
     case Command::Grouped:

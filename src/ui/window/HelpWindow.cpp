@@ -1,9 +1,11 @@
 #include "ui/window/HelpWindow.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -116,18 +118,37 @@ void HelpWindow::ShowTopic(const QString &topic)
         if (item->data(TopicRole).toString() == topic && m_topics->currentItem() != item)
             m_topics->setCurrentItem(item);
     }
+    Present();
+}
+
+void HelpWindow::Present()
+{
+    if (!isVisible())
+        FitToScreen();
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::FitToScreen()
+{
+    const QScreen *screen
+        = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // A tenth of the screen is left for the title bar and the desktop's panels, so that the
+    // window never reaches past the screen, at any scaling.
+    const QRect available = screen->availableGeometry();
+    QRect placed(QPoint(), size().boundedTo(available.size() * 0.9));
+    placed.moveCenter(available.center());
+    setGeometry(placed);
 }
 
 void HelpWindow::ShowSearch()
 {
     if (m_current.isEmpty())
         ShowTopic(Contents());
-    show();
-    raise();
-    activateWindow();
+    Present();
     m_search->setFocus();
     m_search->selectAll();
 }

@@ -38,6 +38,9 @@ public:
 
 private:
     QString PageHtml(const QString &topic) const;
+    // Shows the window in front; the first time within the screen.
+    void Present();
+    void FitToScreen();
 
     QLineEdit *m_search;
     QListWidget *m_topics;

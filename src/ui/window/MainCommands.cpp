@@ -128,10 +128,13 @@ void MainCommands::Generate()
     generator.SetUp(IndexGeneration::OpMode::File);
     generator.SetMoveCommasInsideQuotes(session.Settings().CommasInsideQuotes);
     const QString path = IndexFileGenerator::DefaultOutputPath(session.Path(), session.Style());
-    if (!IndexFileGenerator::Generate(generator, session.SortedIndex(), session.Style(), path))
+    if (!IndexFileGenerator::Generate(generator, session.SortedIndex(), session.Style(), path)) {
         session.Ui().Message(
             IndexFileGenerator::FailureMessage(generator.Status(), generator.StatusText()),
             u"Notice"_s, Interaction::Icon::Information);
+        return;
+    }
+    Q_EMIT Generated(path);
 }
 
 } // namespace tav

@@ -32,6 +32,8 @@ public:
 Q_SIGNALS:
     // A command's change of the records became a step of the undo history.
     void StepRecorded();
+    // A generation wrote the finished index to path.
+    void Generated(const QString &path);
 
 private:
     // The open index with the grid's edits stored, or null when none is open.

@@ -93,6 +93,11 @@ void MainViewWindow::BeginViewChange()
 {
     if (m_changeDepth++ > 0)
         return;
+    if (TAVGrid *grid = Grid()) {
+        // A current record scrolled out of sight comes back in the middle.
+        const int row = grid->GridRow();
+        m_rowBeforeChange = row > 0 ? row : (grid->GridRows() + 1) / 2;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PreviewPane &preview = m_window.Working().Preview();
     preview.StopTimer();
@@ -117,7 +122,12 @@ void MainViewWindow::ShowRecords(qint32 top, qint32 current)
         return;
     // Showing records starts the grid without a selection; the one the view kept stays.
     const QStringList kept = grid->Selection().MarkedRecs();
-    grid->ShowRecords(BookmarkOf(top), BookmarkOf(current));
+    QString topBookmark = BookmarkOf(top);
+    // A view change keeps the current record on its row, with the records before it in the
+    // new view above it, rather than pinning it to the top.
+    if (m_changeDepth > 0 && top == current && current > 0 && m_rowBeforeChange > 1)
+        topBookmark = grid->Walk(BookmarkOf(current), 1 - m_rowBeforeChange);
+    grid->ShowRecords(topBookmark, BookmarkOf(current));
     if (!kept.isEmpty())
         grid->SelectBookmarks(kept);
     grid->setFocus();
@@ -127,7 +137,7 @@ void MainViewWindow::ViewModeShown(int viewMode)
 {
     CheckMode(viewMode);
     m_window.UpdateStatus();
-    // Proportional scrolling may have been switched off for a view of many records; the
+    // The user may have switched proportional scrolling since the last view was shown; the
     // grid's scroll bars and the preview's follow the setting as it is now.
     const bool absolute = m_window.Settings().AbsolutePositioning;
     m_window.Working().Preview().SetAbsolutePositioning(absolute);

@@ -39,6 +39,9 @@ private:
     // View changes nest (a group that fails falls back to As Entered); the preview waits
     // for the outermost to end.
     int m_changeDepth = 0;
+    // The display row the current record stood on when the outermost change began; the
+    // new view shows it on the same row.
+    int m_rowBeforeChange = 0;
 };
 
 } // namespace tav

@@ -6,23 +6,27 @@
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettingsFile.h"
 #include "shell/RecentFiles.h"
+#include "shell/SampleIndex.h"
 #include "storage/AcronymData.h"
 #include "storage/IndexData.h"
 #include "ui/common/QtInteraction.h"
+#include "ui/dialogs/TipsDialog.h"
 #include "ui/grid/GridRowBuffer.h"
 #include "ui/grid/TAVGrid.h"
 #include "ui/preview/PreviewPane.h"
 #include "ui/window/DeferredCommands.h"
 #include "ui/window/EntrySelectCommands.h"
+#include "ui/window/GeneratedFileNotice.h"
 #include "ui/window/GridColumnCommands.h"
 #include "ui/window/GridPane.h"
+#include "ui/window/GuardedCommand.h"
 #include "ui/window/HelpWindow.h"
 #include "ui/window/KeyboardPage.h"
 #include "ui/window/MainActions.h"
 #include "ui/window/MainCommands.h"
 #include "ui/window/MainStatusBar.h"
-#include "ui/window/RecordCountNotice.h"
 #include "ui/window/SortBarSeek.h"
+#include "ui/window/StartPage.h"
 #include "ui/window/StatusTexts.h"
 #include "ui/window/ToolbarArea.h"
 #include "ui/window/UndoCommands.h"
@@ -34,10 +38,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -86,6 +94,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
           this))
     , m_viewCommands(new ViewMenuCommands(*this))
     , m_elapsedTimer(new QTimer(this))
+    , m_generatedNotice(new GeneratedFileNotice(m_settings, this))
 {
     m_resizeBlocked = true;
     m_session->SetWindow(this);
@@ -108,6 +117,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     auto *bottom = new QStatusBar(this);
     bottom->setSizeGripEnabled(false);
     bottom->addWidget(m_statusBar, 1);
+    bottom->addPermanentWidget(m_generatedNotice);
     bottom->setContentsMargins(0, 0, 0, 0);
     setStatusBar(bottom);
 
@@ -124,6 +134,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     m_deferred->Register(u"t"_s, [this](const QString &) { m_toolbars->Arrange(); });
     m_deferred->Register(u"update status"_s, [this](const QString &) { UpdateStatus(); });
     m_deferred->Register(u"o"_s, [this](const QString &request) { HandleRequest(request); });
+    m_deferred->Register(u"focus grid"_s, [this](const QString &) { ReturnKeyboardToGrid(); });
 
     m_working->Preview().Initialize(*this, *m_ui);
     // Keys reach the focused widget through the application; the preview's keys are taken
@@ -223,8 +234,21 @@ void MainWindow::ConnectCommands()
         if (m_gridPane)
             m_gridPane->Grid().SelectAll();
     });
+    connect(m_commands, &MainCommands::Generated, m_generatedNotice, &GeneratedFileNotice::Show);
+    StartPage &start = m_working->Start();
+    connect(&start, &StartPage::NewChosen, m_actions->Action(Command::New), &QAction::trigger);
+    connect(&start, &StartPage::OpenChosen, m_actions->Action(Command::Open), &QAction::trigger);
+    connect(&start, &StartPage::RecentChosen, this, [this](int slot) {
+        GuardedCommand::Run(*m_ui, [this, slot] { m_files->OpenRecentFile(slot); });
+    });
+    connect(&start, &StartPage::SampleChosen, this,
+        [this] { GuardedCommand::Run(*m_ui, [this] { OpenSampleIndex(); }); });
     connect(m_actions->Action(Command::Exit), &QAction::triggered, this, &QWidget::close);
     connect(m_actions->Action(Command::About), &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(m_actions->Action(Command::TipOfTheDay), &QAction::triggered, this,
+        &MainWindow::ShowTipOfTheDay);
+    connect(m_actions->Action(Command::PrintSetup), &QAction::triggered, this,
+        &MainWindow::ShowPrintSetup);
     connect(m_actions->Action(Command::HelpContents), &QAction::triggered, this,
         [this] { Help().ShowTopic(HelpWindow::Contents()); });
     connect(m_actions->Action(Command::HelpSearch), &QAction::triggered, this,
@@ -293,6 +317,23 @@ void MainWindow::FirstActivation()
     m_toolbars->Arrange();
     m_pending = StartupRequest::Resolve(m_arguments, m_settings, m_otherCopyRunning);
     PostCommand(u"r"_s);
+    if (m_settings.ShowTips)
+        ShowTipOfTheDay();
+}
+
+void MainWindow::ShowTipOfTheDay()
+{
+    // Beside the window rather than in its way: typing can start while the tip is read.
+    auto *tips = new TipsDialog(m_settings, this);
+    tips->setAttribute(Qt::WA_DeleteOnClose);
+    tips->show();
+}
+
+void MainWindow::ShowPrintSetup()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    QPageSetupDialog(m_printer.get(), this).exec();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -420,9 +461,16 @@ void MainWindow::IndexOpened()
         acronyms.append({ table.Acronym(), table.Expansion() });
     m_toolbars->SetAcronyms(acronyms);
     RefreshRecentFiles();
+    // The recent files are written now, each time, so that a crash later in the session
+    // cannot lose them (the file is replaced whole, never left half-written).
+    if (m_settingsLoaded)
+        m_settingsFile->SaveProgramSettings(m_settings);
     setWindowTitle(WindowCaption::For(m_session->Path()));
     m_elapsedTimer->start();
     PostCommand(u"update status"_s);
+    m_gridPane->Grid().FocusCurrentCell();
+    // The menu or dialog that opened the index gives the keyboard back after this returns.
+    PostCommand(u"focus grid"_s);
 }
 
 void MainWindow::IndexClosed()
@@ -432,6 +480,7 @@ void MainWindow::IndexClosed()
     m_previewGenerator.reset();
     m_working->SetGrid(nullptr);
     m_gridPane.reset();
+    m_generatedNotice->hide();
     SetIndexOpenState(false);
     m_toolbars->SetAcronyms({});
     RefreshRecentFiles();
@@ -504,9 +553,21 @@ bool MainWindow::Busy()
     return m_ui->IsBusy();
 }
 
+void MainWindow::ReturnKeyboardToGrid()
+{
+    if (!m_gridPane || QApplication::activeModalWidget() || !isVisible())
+        return;
+    m_gridPane->Grid().FocusCurrentCell();
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Hide) {
+        const auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && dialog->parentWidget() && dialog->parentWidget()->window() == this)
+            PostCommand(u"focus grid"_s);
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     auto *target = qobject_cast<QWidget *>(watched);
@@ -524,19 +585,14 @@ void MainWindow::UpdateStatus()
 {
     const bool open = m_session->IsOpen();
     if (!open) {
-        m_statusBar->SetTexts(StatusTexts::For(0, false, 0, false, false, 0));
+        // No index, no sort method to name.
+        m_statusBar->SetTexts(StatusTexts::For(-1, false, 0, false, false, 0));
         return;
     }
     IndexData &view = m_session->ViewIndex();
     const int count = view.RecordCount();
     m_statusBar->SetTexts(StatusTexts::For(m_session->Style().SortMethod, true, view.SortMode(),
         view.Grouped(), view.Filtered(), count));
-    // The preview's scroll bar leaves proportional scrolling together with the grid's.
-    if (RecordCountNotice::Check(count, m_settings, *m_ui)) {
-        m_working->Preview().SetAbsolutePositioning(m_settings.AbsolutePositioning);
-        if (m_gridPane)
-            m_gridPane->Grid().Scrolling().SetAbsolutePositioning(m_settings.AbsolutePositioning);
-    }
 }
 
 void MainWindow::RefreshRecentFiles()
@@ -553,6 +609,22 @@ void MainWindow::RefreshRecentFiles()
         action->setText(entry.caption);
         action->setVisible(true);
     }
+    m_working->Start().SetRecentFiles(entries);
+}
+
+void MainWindow::OpenSampleIndex()
+{
+    const QString path = QDir(m_settings.IndexesFolder).filePath(SampleIndex::FileName());
+    QFile source(u":/sample/wheatley-how-to-make-an-index-1902.tsv"_s);
+    if (!source.open(QIODevice::ReadOnly)
+        || !SampleIndex::Create(path, QString::fromUtf8(source.readAll()))) {
+        static_cast<Interaction &>(*m_ui).Message(
+            u"The sample index could not be made in the folder '%1'."_s.arg(
+                QDir::toNativeSeparators(m_settings.IndexesFolder)),
+            u"Notice"_s, Interaction::Icon::Information);
+        return;
+    }
+    m_files->OpenIndex(path, false);
 }
 
 } // namespace tav

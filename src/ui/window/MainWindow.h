@@ -12,12 +12,14 @@
 
 #include <memory>
 
+class QPrinter;
 class QTimer;
 
 namespace tav {
 
 class DeferredCommands;
 class EntrySelectCommands;
+class GeneratedFileNotice;
 class GridColumnCommands;
 class GridPane;
 class HelpWindow;
@@ -89,6 +91,7 @@ public:
     WorkingArea &Working() override { return *m_working; }
     // The data-entry grid of the open index; null while none is open.
     GridPane *Grid() override { return m_gridPane.get(); }
+    GeneratedFileNotice &GeneratedNotice() { return *m_generatedNotice; }
     QtInteraction &Ui() override { return *m_ui; }
     QWidget *Widget() override { return this; }
     HelpWindow &Help();
@@ -104,7 +107,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // The preview's keys typed anywhere in this window go to the preview first.
+    // The preview's keys typed anywhere in this window go to the preview first; a dialog of
+    // this window that closes hands the keyboard back to the grid.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -113,10 +117,20 @@ private:
     void FirstActivation();
     void LayOutWindow();
     void RunPendingStartup();
+    // The File menu's recent files and the start page's list.
     void RefreshRecentFiles();
+    // Makes the sample index in the indexes folder the first time, and opens it.
+    void OpenSampleIndex();
     void ApplyFont();
     void ConnectCommands();
     void ShowAbout();
+    // Tools > Tip of the Day, also shown at start while the setting asks for it.
+    void ShowTipOfTheDay();
+    // File > Print Setup: the printer and page the printed reports use.
+    void ShowPrintSetup();
+    // The grid's current cell takes the keyboard, unless a dialog is still up: after an index
+    // opens or a dialog closes, typing goes on in the grid and never to the menu bar.
+    void ReturnKeyboardToGrid();
     // Sets the preview generator up from the style again and redraws the preview.
     void SetUpPreview();
     double DotsPerInch() const;
@@ -147,6 +161,8 @@ private:
     // The preview generator over the sorted records of the open index.
     std::unique_ptr<IndexGeneration> m_previewGenerator;
     QTimer *m_elapsedTimer;
+    std::unique_ptr<QPrinter> m_printer;
+    GeneratedFileNotice *m_generatedNotice;
 
     StartupRequest m_pending;
     QStringList m_handedRequests;

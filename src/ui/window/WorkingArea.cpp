@@ -4,34 +4,19 @@
 #include "ui/preview/PreviewPane.h"
 #include "ui/window/PaneLayout.h"
 #include "ui/window/SplitterBar.h"
+#include "ui/window/StartPage.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QStyle>
 
 namespace tav {
-
-namespace {
-
-QLabel *MakePane(const QString &name, QWidget *parent)
-{
-    auto *pane = new QLabel(name, parent);
-    pane->setAlignment(Qt::AlignCenter);
-    pane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    pane->setAutoFillBackground(true);
-    pane->setBackgroundRole(QPalette::Base);
-    pane->setForegroundRole(QPalette::PlaceholderText);
-    return pane;
-}
-
-} // namespace
 
 WorkingArea::WorkingArea(ProgramSettings &settings, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
     , m_preview(new PreviewPane(this))
     , m_splitter(new SplitterBar(this))
-    , m_gridPlace(MakePane(QStringLiteral("Data-entry grid"), this))
+    , m_startPage(new StartPage(this))
 {
     connect(m_splitter, &SplitterBar::Dragged, this, [this](int y) {
         m_settings.PreviewSize = PaneLayout::ShareAt(y, height());
@@ -43,7 +28,6 @@ WorkingArea::WorkingArea(ProgramSettings &settings, QWidget *parent)
 
 void WorkingArea::SetTextFont(const QFont &textFont)
 {
-    m_gridPlace->setFont(textFont);
     m_lineHeight = QFontMetrics(textFont).lineSpacing();
     LayOut();
 }
@@ -63,7 +47,10 @@ void WorkingArea::LayOut()
     m_previewLines = layout.preview;
     m_preview->setGeometry(layout.preview.united(layout.previewScrollBar));
     m_splitter->setGeometry(layout.splitter);
-    m_gridPlace->setGeometry(layout.grid);
+    m_gridGeometry = layout.grid;
+    // The start page has the whole area until an index is open.
+    m_startPage->setGeometry(rect());
+    m_startPage->raise();
     if (m_grid)
         m_grid->setGeometry(layout.grid);
 }
@@ -71,7 +58,7 @@ void WorkingArea::LayOut()
 void WorkingArea::SetGrid(QWidget *grid)
 {
     m_grid = grid;
-    m_gridPlace->setVisible(grid == nullptr);
+    m_startPage->setVisible(grid == nullptr);
     if (grid) {
         grid->setParent(this);
         grid->show();
@@ -81,7 +68,7 @@ void WorkingArea::SetGrid(QWidget *grid)
 
 QRect WorkingArea::GridGeometry() const
 {
-    return m_gridPlace->geometry();
+    return m_gridGeometry;
 }
 
 QRect WorkingArea::SplitterGeometry() const

@@ -3,17 +3,16 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
-
 namespace tav {
 
 class PreviewPane;
 class SplitterBar;
+class StartPage;
 struct ProgramSettings;
 
 // The area between the toolbars and the status bar: the index preview above, the splitter
 // bar, and the data-entry grid below, laid out by PaneLayout with the preview share of the
-// settings. While no index is open the grid's place shows its name and the preview is empty.
+// settings. While no index is open the start page covers the area.
 class WorkingArea : public QWidget
 {
     Q_OBJECT
@@ -29,6 +28,7 @@ public:
     void LayOut();
 
     PreviewPane &Preview() { return *m_preview; }
+    StartPage &Start() { return *m_startPage; }
     // The preview's lines, without the scroll bar at their right.
     QRect PreviewGeometry() const { return m_previewLines; }
     QRect GridGeometry() const;
@@ -42,7 +42,8 @@ private:
     PreviewPane *m_preview;
     QRect m_previewLines;
     SplitterBar *m_splitter;
-    QLabel *m_gridPlace;
+    StartPage *m_startPage;
+    QRect m_gridGeometry;
     QPointer<QWidget> m_grid;
     int m_lineHeight = 0;
 };
