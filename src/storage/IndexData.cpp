@@ -980,7 +980,7 @@ bool IndexData::FindBySortKeyWithPage(const QString &op, const QString &page, co
     const int half = m_sorting.HalfMaxKeySize();
     QString joined;
     for (int level = 0; level < 4; ++level) {
-        const QString key = m_sorting.SortHeadingField(headings[level], level);
+        const QString key = m_sorting.HeadingSortKey(headings[level], level);
         if (level == m_sorting.Settings().sortByPageLevel && !headings[level].isEmpty())
             joined += m_sorting.MakePageKey(page).left(half) + key.left(half);
         else
