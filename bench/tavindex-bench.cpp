@@ -3,8 +3,8 @@
 // finding by sort key, and memory; then the view commands on the same index. Every run makes the
 // same records (fixed seed) in a scratch folder that is removed afterwards.
 
+#include "bench/generator/IndexGenerator.h"
 #include "bench/support/BenchReport.h"
-#include "bench/support/IndexGenerator.h"
 #include "bench/support/ProcessMemory.h"
 #include "bench/support/QuietInteraction.h"
 #include "bench/support/RecordFiller.h"

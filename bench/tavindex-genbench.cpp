@@ -3,9 +3,9 @@
 // default Indented RTF style with Combine Pages on and the Chicago run style) and of
 // makeindex, and the time of merely reading every record in sorted order for scale.
 
+#include "bench/generator/IndexGenerator.h"
 #include "bench/support/BenchReport.h"
 #include "bench/support/ChildRun.h"
-#include "bench/support/IndexGenerator.h"
 #include "bench/support/MakeindexInput.h"
 #include "bench/support/RecordFiller.h"
 #include "storage/IndexData.h"

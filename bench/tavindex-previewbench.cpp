@@ -13,8 +13,8 @@
 #include "shell/ProgramSettings.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
-#include "ui/PreviewListener.h"
-#include "ui/PreviewPane.h"
+#include "ui/preview/PreviewListener.h"
+#include "ui/preview/PreviewPane.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -19,13 +19,13 @@
 #include "shell/ViewModes.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
-#include "ui/GridPane.h"
-#include "ui/MainActions.h"
-#include "ui/MainStatusBar.h"
-#include "ui/MainWindow.h"
-#include "ui/TAVGrid.h"
-#include "ui/TAVTextBox.h"
-#include "ui/ViewMenuCommands.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/textbox/TAVTextBox.h"
+#include "ui/window/GridPane.h"
+#include "ui/window/MainActions.h"
+#include "ui/window/MainStatusBar.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/ViewMenuCommands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,9 +11,11 @@ packages=(
   libgtest-dev libgmock-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  # clang for the fuzz targets; LibreOffice Writer opens the generated RTF in a test; the
-  # desktop tools validate the installed menu entry and file type.
-  packages+=(clang libclang-rt-dev libreoffice-writer-nogui desktop-file-utils libxml2-utils)
+  # clang for the fuzz targets; clang-format and python3 for the style and layer checks;
+  # LibreOffice Writer opens the generated RTF in a test; the desktop tools validate the
+  # installed menu entry and file type.
+  packages+=(clang clang-format python3 libclang-rt-dev libreoffice-writer-nogui
+    desktop-file-utils libxml2-utils)
 fi
 # makeindex, the reference the generation benchmark measures itself against, and GNU time,
 # which measures both programs' peak memory.

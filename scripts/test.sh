@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test,
-# then runs each fuzz target briefly.
+# Checks the layer order and the formatting of the sources, builds everything with
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, then runs each fuzz target
+# briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
+
+python3 scripts/check-layers.py
+find src tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 \
+  | xargs -0 clang-format --dry-run -Werror
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON -DTAV_WERROR=ON >/dev/null
 cmake --build build/asan
 ctest --test-dir build/asan --output-on-failure -j"$(nproc)"

@@ -1,6 +1,6 @@
 #include "bench/support/MakeindexInput.h"
 
-#include "bench/support/IndexGenerator.h"
+#include "bench/generator/IndexGenerator.h"
 #include "text/TAVFormat.h"
 
 namespace tav::bench {

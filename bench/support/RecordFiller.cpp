@@ -1,7 +1,7 @@
 #include "bench/support/RecordFiller.h"
 
+#include "bench/generator/IndexGenerator.h"
 #include "bench/support/BenchReport.h"
-#include "bench/support/IndexGenerator.h"
 #include "storage/IndexData.h"
 #include "storage/KeyIndexes.h"
 #include "text/Sorting.h"

@@ -1,8 +1,8 @@
 #include "shell/RunningCopies.h"
 #include "shell/UserFolders.h"
-#include "ui/InstanceChannel.h"
-#include "ui/MainWindow.h"
-#include "ui/StartupRequest.h"
+#include "ui/window/InstanceChannel.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/StartupRequest.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -40,6 +40,8 @@ struct IndexStyle
     static constexpr int HeadingLevels = 4; // Main to Sub3
     static constexpr int AutoEntryLevels = 3; // Main to Sub2
 
+    // Defined beside the key table (StyleKeys.cpp): the table binds these members, so the
+    // style itself does not depend on it.
     IndexStyle();
 
     // General. SP2 false marks an index whose keys were made before the current sort rules.

@@ -1,6 +1,5 @@
 #include "generation/StyleKey.h"
 
-#include "generation/IndexStyle.h"
 #include "generation/StyleKeyReader.h"
 #include "storage/Configuration.h"
 

@@ -533,4 +533,10 @@ std::vector<StyleKey> StyleKeys::AffixKeys(const QString &section)
     return keys;
 }
 
+IndexStyle::IndexStyle()
+{
+    for (const StyleKey &key : StyleKeys::Current())
+        key.ApplyDefault(*this);
+}
+
 } // namespace tav

@@ -3,6 +3,7 @@
 #include "generation/IndexConfiguration.h"
 #include "shell/FileError.h"
 #include "shell/FileReplacement.h"
+#include "shell/HeadlessViewWindow.h"
 #include "shell/IndexFileDialog.h"
 #include "shell/IndexFileSet.h"
 #include "shell/IndexPath.h"
@@ -13,6 +14,7 @@
 #include "shell/RecentFiles.h"
 #include "shell/UserMessages.h"
 #include "shell/Version5Conversion.h"
+#include "shell/ViewModes.h"
 #include "storage/AppError.h"
 #include "storage/AttachedDatabase.h"
 #include "storage/Configuration.h"
@@ -300,6 +302,9 @@ bool IndexFiles::OpenFile(const QString &path)
         m_session.Lock().Release();
         return false;
     }
+    // The filter and view order the index was left in, before the window shows any row.
+    HeadlessViewWindow noWindowYet;
+    ViewModes(m_session, noWindowYet).RestoreStoredView();
     ProgramSettings &settings = m_session.Settings();
     RecentFiles::Add(settings.RecentFiles, m_session.Path());
     m_session.OpenIndexes().Add(m_session.Path());

@@ -1,11 +1,9 @@
 #include "shell/IndexSession.h"
 
 #include "generation/IndexStyleLoader.h"
-#include "shell/HeadlessViewWindow.h"
 #include "shell/IndexWindow.h"
 #include "shell/ProgramSettings.h"
 #include "shell/UserMessages.h"
-#include "shell/ViewModes.h"
 #include "storage/AcronymData.h"
 #include "storage/AppError.h"
 #include "storage/IndexData.h"
@@ -70,9 +68,6 @@ bool IndexSession::CompleteOpen()
             u"Translation Table Initialization Error."_s, m_ui))
         return false;
     m_elapsed = ElapsedTime();
-    // The filter and view order the index was left in, before the window shows any row.
-    HeadlessViewWindow noWindowYet;
-    ViewModes(*this, noWindowYet).RestoreStoredView();
     m_openedBefore = true;
     return true;
 }

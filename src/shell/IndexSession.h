@@ -57,8 +57,9 @@ public:
     // Opens the records of path in the view cursor (an empty records table gets one blank
     // record) and loads the style; raises AppError when the file cannot be opened.
     void OpenRecords(const QString &path);
-    // Opens the list tables and the sorted cursor and applies the stored filter and view
-    // order; false with the notice shown when a list table cannot be opened.
+    // Opens the list tables and starts the elapsed time; false with the notice shown when a
+    // list table cannot be opened. The stored filter and view order are then put back by
+    // ViewModes, which works on this session.
     bool CompleteOpen();
     // Opens the sorted cursor again on the view's group and filter.
     void ReopenSorted();

@@ -1,6 +1,6 @@
 // Export then import of a generated index gives back every record's headings, locator or
 // cross-reference and formatting, in every exchange format.
-#include "bench/support/IndexGenerator.h"
+#include "bench/generator/IndexGenerator.h"
 #include "exchange/Exporter.h"
 #include "exchange/Importer.h"
 #include "exchange/ScratchIndex.h"

@@ -1,7 +1,5 @@
 #include "generation/GenerationTestIndex.h"
 
-#include "generation/RtfLevelCodes.h"
-
 #include <QRegularExpression>
 #include <QSet>
 
@@ -30,17 +28,19 @@ protected:
         return output;
     }
 
-    // The codes that start a paragraph of a level (0 the separator, 1 Main ...).
-    QString LevelCodes(int level) const
-    {
-        return RtfLevelCodes(
-            index.style, index.style.Codes.PresetCode, index.style.RightAlignPageRefs)[level];
-    }
-
     GenerationTestIndex index;
 };
 
 const QString ParagraphBreak = QStringLiteral("\\par \r\n\\pard\\plain ");
+
+// The codes that start a paragraph of each level in the default style: its style number,
+// font, alignment, spacing, indents and size.
+const QString SeparatorCodes = QStringLiteral("\\s1\\f0\\ql\\sb0\\sa0\\li0\\fi0\\fs28 ");
+const QString MainCodes = QStringLiteral("\\s2\\f1\\ql\\sb0\\sa0\\li115\\fi-116\\fs20 ");
+const QString Sub1Codes = QStringLiteral("\\s3\\f2\\ql\\sb0\\sa0\\li345\\fi-116\\fs20 ");
+// Main with the locators right-aligned after a dotted leader.
+const QString MainRightAlignedCodes
+    = QStringLiteral("\\s2\\f1\\ql\\sb0\\sa0\\li115\\fi-116\\fs20\\tldot\\tqr\\tx4751 ");
 
 TEST_F(GenerationMarkupTest, HtmlEscapesRecordTextAndLinksReferencesToAnchors)
 {
@@ -103,11 +103,12 @@ TEST_F(GenerationMarkupTest, RtfLinesParagraphsAndSeparators)
     index.style.SpaceBeforeSeparator = true;
     index.Add({ { "apple", "", "", "", "1" }, { "apple", "green", "", "", "2" },
         { "banana", "", "", "", "3-5" } });
-    const QString expected = QStringLiteral("\\pard\\plain ") + LevelCodes(0) + u'A'
-        + ParagraphBreak + LevelCodes(1) + QStringLiteral("apple, 1") + ParagraphBreak
-        + LevelCodes(2) + QStringLiteral("green, 2") + ParagraphBreak + LevelCodes(1)
-        + ParagraphBreak + LevelCodes(0) + u'B' + ParagraphBreak + LevelCodes(1)
-        + QStringLiteral("banana, 3\\'965}");
+    // A separator paragraph per letter, with an empty paragraph before each one but the first.
+    const QStringList paragraphs { SeparatorCodes + u'A', MainCodes + QStringLiteral("apple, 1"),
+        Sub1Codes + QStringLiteral("green, 2"), MainCodes, SeparatorCodes + u'B',
+        MainCodes + QStringLiteral("banana, 3\\'965") };
+    const QString expected
+        = QStringLiteral("\\pard\\plain ") + paragraphs.join(ParagraphBreak) + u'}';
     const QString output = Generate();
     EXPECT_TRUE(output.endsWith(expected)) << output.toStdString();
     EXPECT_TRUE(output.startsWith(QStringLiteral("{\\rtf1\\ansi \\deff0")));
@@ -120,9 +121,9 @@ TEST_F(GenerationMarkupTest, RtfEscapesHeadingTextAndWrapsLevelAttributes)
     index.style.RightAlignPageRefs = true;
     index.Add({ { "}{\\", "", "", "", "3" }, { "/i1open", "", "", "", "4" } });
     // The record layer closes the open italic code when it stores the heading.
-    EXPECT_TRUE(
-        Generate().endsWith(LevelCodes(1) + QStringLiteral("\\b1 \\i1 open\\i0 \\b0 \\tab 4")
-            + ParagraphBreak + LevelCodes(1) + QStringLiteral("\\b1 \\}\\{\\\\\\b0 \\tab 3}")));
+    EXPECT_TRUE(Generate().endsWith(MainRightAlignedCodes
+        + QStringLiteral("\\b1 \\i1 open\\i0 \\b0 \\tab 4") + ParagraphBreak + MainRightAlignedCodes
+        + QStringLiteral("\\b1 \\}\\{\\\\\\b0 \\tab 3}")));
 }
 
 TEST_F(GenerationMarkupTest, TranslationsReachRtfUnescapedOnlyWhenAsked)

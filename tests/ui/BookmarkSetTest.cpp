@@ -1,4 +1,4 @@
-#include "ui/BookmarkSet.h"
+#include "ui/grid/BookmarkSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "ui/DataEntryColumns.h"
-#include "ui/EqualColumnWidths.h"
-#include "ui/GridColumns.h"
+#include "ui/grid/DataEntryColumns.h"
+#include "ui/grid/DataEntryColumnOrder.h"
+#include "ui/grid/EqualColumnWidths.h"
+#include "ui/grid/GridColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(DataEntryColumns, SubheadingLevelsShowTheirColumnsInPlace)
     };
     for (const Case &c : cases) {
         GridColumns columns = Shown(c.before);
-        EXPECT_EQ(C::AdjustToLevels(columns, c.levels), c.changed) << c.levels;
+        EXPECT_EQ(DataEntryColumnOrder::AdjustToLevels(columns, c.levels), c.changed) << c.levels;
         EXPECT_EQ(columns.ShownColumns(), c.after) << c.levels;
     }
 }
@@ -54,7 +55,7 @@ TEST(DataEntryColumns, NormalizingPutsTheShownColumnsInTheFixedOrder)
 {
     // Column 7 (the sort key) has no place in the order and no command to show it.
     GridColumns columns = Shown({ 6, 2, 14, 1, 3, 7, 12 });
-    C::NormalizeOrder(columns);
+    DataEntryColumnOrder::NormalizeOrder(columns);
     EXPECT_EQ(columns.ShownColumns(), QList<int>({ 1, 2, 3, 6, 12, 14 }));
     EXPECT_FALSE(columns.ColVisible(7));
     EXPECT_EQ(columns.HiddenCols(), 9);

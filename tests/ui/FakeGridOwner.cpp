@@ -2,7 +2,7 @@
 
 #include "storage/AppError.h"
 #include "storage/Errors.h"
-#include "ui/GridColumns.h"
+#include "ui/grid/GridColumns.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/GridOwner.h"
+#include "ui/grid/GridOwner.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ui/GridColumns.h"
+#include "ui/grid/GridColumns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Sizing the grid's columns and rows by dragging their edges with the mouse.
 
-#include "ui/TAVGrid.h"
+#include "ui/grid/TAVGrid.h"
 
 #include "FakeGridOwner.h"
 #include "PlainTextGridEditor.h"

@@ -3,7 +3,7 @@
 #include "FakeGridOwner.h"
 #include "PlainTextGridEditor.h"
 #include "support/RecordingInteraction.h"
-#include "ui/TAVGrid.h"
+#include "ui/grid/TAVGrid.h"
 
 #include <QEvent>
 #include <QPoint>

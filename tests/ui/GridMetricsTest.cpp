@@ -1,4 +1,4 @@
-#include "ui/GridMetrics.h"
+#include "ui/grid/GridMetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "GridFixture.h"
 
-#include "ui/GridMouse.h"
-#include "ui/GridSelection.h"
+#include "ui/grid/GridMouse.h"
+#include "ui/grid/GridSelection.h"
 
 #include <QCursor>
 #include <QTest>

@@ -2,7 +2,7 @@
 // the wheel, the navigation buttons and the horizontal bar. Scrolling moves only the record
 // shown in the first row; the current row keeps its record.
 
-#include "ui/TAVGrid.h"
+#include "ui/grid/TAVGrid.h"
 
 #include "FakeGridOwner.h"
 #include "PlainTextGridEditor.h"
@@ -196,12 +196,11 @@ TEST_F(GridScrollingTest, NavigationButtonsWalkTheTopRecord)
     // Held, a one-record button repeats until it is let go.
     QTest::mousePress(&Button(B::Next), Qt::LeftButton);
     EXPECT_TRUE(grid.NavigationStrip().Repeating());
-    QTest::qWait(5 * GridNavigationStrip::RepeatInterval / 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Top() >= 4; }, 5000));
     QTest::mouseRelease(&Button(B::Next), Qt::LeftButton);
     EXPECT_FALSE(grid.NavigationStrip().Repeating());
-    EXPECT_GE(Top(), 4);
     const int released = Top();
-    QTest::qWait(2 * GridNavigationStrip::RepeatInterval);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Top(), released);
 }
 

@@ -1,7 +1,7 @@
 // A start with a file hands the file to the copy that runs. The first copy runs in a thread of its
 // own, as another process would, so a hand-off can wait for its answer.
 
-#include "ui/InstanceChannel.h"
+#include "ui/window/InstanceChannel.h"
 
 #include <QFile>
 #include <QMutex>

@@ -3,8 +3,8 @@
 
 #include "MainWindowFixture.h"
 
-#include "ui/CommandTable.h"
-#include "ui/MainActions.h"
+#include "ui/window/CommandTable.h"
+#include "ui/window/MainActions.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,10 +5,10 @@
 
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
-#include "ui/GridPane.h"
-#include "ui/MainStatusBar.h"
-#include "ui/TAVGrid.h"
-#include "ui/TAVTextBox.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/textbox/TAVTextBox.h"
+#include "ui/window/GridPane.h"
+#include "ui/window/MainStatusBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,10 +4,10 @@
 #include "storage/IndexData.h"
 #include "support/RecordingInteraction.h"
 #include "text/Sorting.h"
-#include "ui/GridPane.h"
-#include "ui/MainActions.h"
-#include "ui/TAVGrid.h"
-#include "ui/TAVTextBox.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/textbox/TAVTextBox.h"
+#include "ui/window/GridPane.h"
+#include "ui/window/MainActions.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "DialogResponder.h"
 #include "shell/ProgramSettings.h"
 #include "shell/UserFolders.h"
-#include "ui/Command.h"
-#include "ui/MainWindow.h"
+#include "ui/window/Command.h"
+#include "ui/window/MainWindow.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

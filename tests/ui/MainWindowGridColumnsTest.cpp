@@ -6,10 +6,10 @@
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
-#include "ui/DataEntryColumns.h"
-#include "ui/EqualColumnWidths.h"
-#include "ui/GridPane.h"
-#include "ui/TAVGrid.h"
+#include "ui/grid/DataEntryColumns.h"
+#include "ui/grid/EqualColumnWidths.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/window/GridPane.h"
 
 #include <QAction>
 #include <QFontMetrics>

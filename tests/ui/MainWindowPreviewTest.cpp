@@ -6,10 +6,10 @@
 #include "shell/IndexFiles.h"
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
-#include "ui/GridPane.h"
-#include "ui/PreviewPane.h"
-#include "ui/TAVGrid.h"
-#include "ui/WorkingArea.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/preview/PreviewPane.h"
+#include "ui/window/GridPane.h"
+#include "ui/window/WorkingArea.h"
 
 #include <QAction>
 #include <QApplication>

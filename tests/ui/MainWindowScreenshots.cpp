@@ -5,8 +5,8 @@
 #include "MainWindowFixture.h"
 
 #include "shell/IndexFiles.h"
-#include "ui/HelpWindow.h"
-#include "ui/MainActions.h"
+#include "ui/window/HelpWindow.h"
+#include "ui/window/MainActions.h"
 
 #include <QAction>
 #include <QDialog>

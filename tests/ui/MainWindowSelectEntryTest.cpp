@@ -2,10 +2,10 @@
 
 #include "generation/IndexStyle.h"
 #include "shell/IndexSession.h"
-#include "ui/DataEntryColumns.h"
-#include "ui/GridPane.h"
-#include "ui/TAVGrid.h"
-#include "ui/ViewMenuCommands.h"
+#include "ui/grid/DataEntryColumns.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/window/GridPane.h"
+#include "ui/window/ViewMenuCommands.h"
 
 #include <QAction>
 #include <QMenu>

@@ -10,9 +10,9 @@
 #include "storage/IndexData.h"
 #include "support/TextSamples.h"
 #include "text/Sorting.h"
-#include "ui/GridPane.h"
-#include "ui/TAVGrid.h"
-#include "ui/TAVTextBox.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/textbox/TAVTextBox.h"
+#include "ui/window/GridPane.h"
 
 #include <QApplication>
 #include <QClipboard>

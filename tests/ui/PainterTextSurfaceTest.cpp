@@ -1,4 +1,4 @@
-#include "ui/PainterTextSurface.h"
+#include "ui/common/PainterTextSurface.h"
 
 #include "text/TAVFormat.h"
 #include "text/TextSubs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/GridEditor.h"
+#include "ui/grid/GridEditor.h"
 
 #include <QObject>
 #include <QPointer>

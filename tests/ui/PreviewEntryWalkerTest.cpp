@@ -1,4 +1,4 @@
-#include "ui/PreviewEntryWalker.h"
+#include "ui/preview/PreviewEntryWalker.h"
 
 #include "PreviewTestIndex.h"
 

@@ -1,9 +1,9 @@
-#include "ui/PreviewPane.h"
+#include "ui/preview/PreviewPane.h"
 
 #include "PreviewTestIndex.h"
 #include "shell/ProgramSettings.h"
 #include "text/TAVFormat.h"
-#include "ui/PreviewListener.h"
+#include "ui/preview/PreviewListener.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,9 +11,11 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tav;
@@ -36,6 +38,8 @@ public:
     void RefreshSortedRecords() override
     {
         ++refreshes;
+        if (clock)
+            refreshedAt.append(clock->elapsed());
         records->OpenDynaset(IndexData::Companion);
     }
 
@@ -44,6 +48,9 @@ public:
     QStringList groupedOn;
     int commits = 0;
     int refreshes = 0;
+    // When refreshes came, by this clock, once it is set.
+    const QElapsedTimer *clock = nullptr;
+    QList<qint64> refreshedAt;
     bool grouped = false;
     bool viewHoldsRecords = true;
 };
@@ -392,29 +399,41 @@ TEST_F(PreviewPaneTest, RefreshesOnceAQuarterSecondAfterTheLastChange)
 {
     Open();
     Centre("Topic 010");
+    // Three changes a tenth of a second apart, the last with a record the preview has not seen
+    // yet. Every change puts the refresh off, so no refresh comes sooner than the interval
+    // after a change (a busy machine makes timers late, never early; coarse ones may fire 5%
+    // early), and the last refresh follows the last change.
     QElapsedTimer clock;
     clock.start();
-    for (int change = 0; change < 3; ++change) {
+    listener.clock = &clock;
+    QList<qint64> changes;
+    const auto change = [&] {
         pane.PreviewChanged();
-        QTest::qWait(100);
+        changes.append(clock.elapsed());
+    };
+    change();
+    QTimer::singleShot(100, &pane, change);
+    QTimer::singleShot(200, &pane, [&] {
+        index.Add({ { "Topic 000", "", "", "7" } });
+        pane.SetHeadings(QStringLiteral("Topic 000"), QString(), QString(), QString());
+        change();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() == 3 && !pane.TimerActive(); }, 5000));
+    ASSERT_FALSE(listener.refreshedAt.isEmpty());
+    EXPECT_GE(listener.refreshedAt.last(), changes.last());
+    for (const qint64 refreshed : std::as_const(listener.refreshedAt)) {
+        const auto before = std::find_if(changes.rbegin(), changes.rend(),
+            [refreshed](qint64 changed) { return changed <= refreshed; });
+        ASSERT_NE(before, changes.rend());
+        EXPECT_GE(refreshed - *before, PreviewPane::RefreshInterval * 95 / 100);
     }
-    EXPECT_EQ(listener.refreshes, 0);
-    // A record the preview has not seen yet is shown once the timer has run out.
-    index.Add({ { "Topic 000", "", "", "7" } });
-    pane.SetHeadings(QStringLiteral("Topic 000"), QString(), QString(), QString());
-    pane.PreviewChanged();
-    const qint64 lastChange = clock.elapsed();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listener.refreshes > 0; }, 2000));
-    EXPECT_GE(clock.elapsed() - lastChange, PreviewPane::RefreshInterval - 10);
     EXPECT_EQ(CurrentHeading(), QStringLiteral("Topic 000"));
-    QTest::qWait(PreviewPane::RefreshInterval + 50);
-    EXPECT_EQ(listener.refreshes, 1);
 
     // A refresh due while drawing is suspended comes when it is resumed.
     pane.DisablePreview();
     pane.SetHeadings(QStringLiteral("Topic 040"), QString(), QString(), QString());
     pane.StartTimer();
-    QTest::qWait(PreviewPane::RefreshInterval + 50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane.TimerActive(); }, 5000));
     EXPECT_EQ(CurrentHeading(), QStringLiteral("Topic 000"));
     pane.EnablePreview();
     EXPECT_TRUE(

@@ -1,8 +1,8 @@
-#include "ui/PreviewPicture.h"
+#include "ui/preview/PreviewPicture.h"
 
 #include "PreviewTestIndex.h"
 #include "shell/ProgramSettings.h"
-#include "ui/PreviewLinkText.h"
+#include "ui/preview/PreviewLinkText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 
 #include "DialogResponder.h"
 
-#include "ui/MainStatusBar.h"
-#include "ui/QtInteraction.h"
+#include "ui/common/QtInteraction.h"
+#include "ui/window/MainStatusBar.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -111,15 +111,16 @@ TEST_F(QtInteractionTest, EscapeSetsTheCancelFlagAndOtherInputIsHeldOff)
 
 TEST_F(QtInteractionTest, EventsRunAtMostEveryFiftyMilliseconds)
 {
+    // A loop that reports after every record: the waiting events run once the interval has
+    // passed since the operation began, not at every record.
+    QElapsedTimer clock;
+    clock.start();
     ui.BeginBusy(u"Resorting..."_s, 1000);
-    int ran = 0;
-    QTimer::singleShot(0, [&ran] { ++ran; });
-    for (int i = 0; i < 10; ++i)
-        ui.Progress(i);
-    EXPECT_EQ(ran, 0) << "a fast loop does not stop for events at every record";
-    QThread::msleep(QtInteraction::EventInterval + 10);
-    ui.CancelRequested();
-    EXPECT_EQ(ran, 1);
+    qint64 ranAt = -1;
+    QTimer::singleShot(0, [&] { ranAt = clock.elapsed(); });
+    for (qint64 record = 0; ranAt < 0 && clock.elapsed() < 5000; ++record)
+        ui.Progress(record);
+    EXPECT_GE(ranAt, QtInteraction::EventInterval);
     ui.EndBusy();
 }
 

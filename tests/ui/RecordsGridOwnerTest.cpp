@@ -1,10 +1,10 @@
-#include "ui/RecordsGridOwner.h"
+#include "ui/grid/RecordsGridOwner.h"
 
 #include "PlainTextGridEditor.h"
 #include "storage/IndexData.h"
 #include "support/RecordingInteraction.h"
 #include "text/Sorting.h"
-#include "ui/TAVGrid.h"
+#include "ui/grid/TAVGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>

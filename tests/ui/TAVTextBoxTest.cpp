@@ -1,10 +1,11 @@
-#include "ui/TAVTextBox.h"
+#include "ui/textbox/TAVTextBox.h"
 
 #include "support/TextSamples.h"
 #include "text/RichTextBridge.h"
 #include "text/TAVFormat.h"
 #include "ui/KeyInput.h"
-#include "ui/TextEditorDialog.h"
+#include "ui/textbox/RichEditKeys.h"
+#include "ui/textbox/TextEditorDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -478,7 +479,7 @@ TEST(TAVTextBox, KeysOfTheStyleDialogBoxes)
     TAVTextBox box;
     box.SetMultiline(true);
     box.SetKeyDownHandler(
-        [&box](int &key, Qt::KeyboardModifiers shift) { box.RichEditKeyDown(key, shift); });
+        [&box](int &key, Qt::KeyboardModifiers shift) { RichEditKeys::KeyDown(box, key, shift); });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         box.SetTextTAV(QStringLiteral("abc"));
@@ -574,7 +575,7 @@ TEST(TAVTextBox, ShiftF2EditsTheTextInTheTextEditor)
 {
     TAVTextBox box;
     box.SetKeyDownHandler(
-        [&box](int &key, Qt::KeyboardModifiers shift) { box.RichEditKeyDown(key, shift); });
+        [&box](int &key, Qt::KeyboardModifiers shift) { RichEditKeys::KeyDown(box, key, shift); });
     box.SetTextTAV(QStringLiteral("/b1old/b0"));
 
     const auto answer = [](bool accept) {

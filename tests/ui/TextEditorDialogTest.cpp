@@ -1,7 +1,7 @@
-#include "ui/TextEditorDialog.h"
+#include "ui/textbox/TextEditorDialog.h"
 
 #include "ui/KeyInput.h"
-#include "ui/TAVTextBox.h"
+#include "ui/textbox/TAVTextBox.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "ui/ToolbarArrangement.h"
+#include "ui/window/ToolbarArrangement.h"
 
 #include <QRect>
 

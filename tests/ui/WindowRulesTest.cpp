@@ -3,13 +3,13 @@
 
 #include "shell/ProgramSettings.h"
 #include "support/RecordingInteraction.h"
-#include "ui/DeferredCommands.h"
-#include "ui/FileDialogFilter.h"
-#include "ui/PaneLayout.h"
-#include "ui/RecordCountNotice.h"
-#include "ui/StartupRequest.h"
-#include "ui/StatusTexts.h"
-#include "ui/WindowPlacement.h"
+#include "ui/common/FileDialogFilter.h"
+#include "ui/window/DeferredCommands.h"
+#include "ui/window/PaneLayout.h"
+#include "ui/window/RecordCountNotice.h"
+#include "ui/window/StartupRequest.h"
+#include "ui/window/StatusTexts.h"
+#include "ui/window/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/grid/RecordsGridOwner.h"
+
+#include <functional>
+
+namespace tav {
+
+// The records owner of the main window's grid, which also tells the window what the grid did
+// to the records: the status bar's record count follows new records, the preview follows
+// the current row and the stored edits, and equal column widths follow the grid's size.
+class NotifyingGridOwner : public RecordsGridOwner
+{
+public:
+    struct Notices
+    {
+        std::function<void()> recordAdded; // a typed row became a new record
+        std::function<void()> rowChanged; // another row became current
+        std::function<void()> fieldStored; // a cell's text was written to its record
+        std::function<void(const QPoint &)> contextMenu; // a cell was right-clicked here
+        // a row heading was right-clicked: its entry is selected, added to the selection
+        std::function<void(bool add)> selectEntry;
+        std::function<void()> resized; // the grid was resized
+    };
+
+    NotifyingGridOwner(IndexData &view, Notices notices);
+
+    void AppendBlank() override;
+    void SaveField(int field, const QString &text) override;
+    void AfterRowChange() override;
+    void ShowContextMenu(const QPoint &globalPos) override;
+    void SelectEntry(bool add) override;
+    void Resize() override;
+
+private:
+    static void Tell(const std::function<void()> &notice);
+
+    Notices m_notices;
+};
+
+} // namespace tav

@@ -1,0 +1,88 @@
+#include "ui/window/CommandAvailability.h"
+
+#include "shell/ProgramSettings.h"
+#include "ui/window/CommandTable.h"
+
+namespace tav {
+
+bool CommandAvailability::IsBuilt(Command command)
+{
+    switch (command) {
+    case Command::New:
+    case Command::Open:
+    case Command::Close:
+    case Command::Save:
+    case Command::SaveAs:
+    case Command::Backup:
+    case Command::Compact:
+    case Command::Snapshot:
+    case Command::Revert:
+    case Command::DeleteFile:
+    case Command::MergeFile:
+    case Command::RenameFile:
+    case Command::RepairFile:
+    case Command::RestoreFile:
+    case Command::Exit:
+    case Command::Generate:
+    case Command::ImportIndexOptions:
+    case Command::ExportIndexOptions:
+    case Command::ShowAcronyms:
+    case Command::ShowMacros:
+    case Command::ShowSortbar:
+    case Command::ShowToolbar:
+    case Command::EqualColumnWidths:
+    case Command::RecordNumbers:
+    case Command::Creator:
+    case Command::Editor:
+    case Command::DateCreated:
+    case Command::DateEdited:
+    case Command::SubheadingLevels0:
+    case Command::SubheadingLevels1:
+    case Command::SubheadingLevels2:
+    case Command::SubheadingLevels3:
+    case Command::HelpContents:
+    case Command::HelpSearch:
+    case Command::HelpKeyboard:
+    case Command::About:
+    case Command::ContextHelp:
+    case Command::AsEntered:
+    case Command::Grouped:
+    case Command::PageOrdered:
+    case Command::Sorted:
+    case Command::Filtered:
+    case Command::Refresh:
+    case Command::GroupByLocator:
+    case Command::GroupByText:
+    case Command::GroupByVolume:
+    case Command::GotoRecord:
+    case Command::Resort:
+    case Command::GroupSelection:
+    case Command::SelectAll:
+    case Command::SelectEntry:
+    case Command::SelectHeading:
+    case Command::SelectRecord:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CommandAvailability::IsEnabled(Command command, bool indexOpen)
+{
+    return IsBuilt(command) && (indexOpen || !CommandTable::Info(command).needsIndex);
+}
+
+bool CommandAvailability::IsVisible(Command command, const ProgramSettings &settings)
+{
+    switch (command) {
+    case Command::MaidenNames:
+        return settings.MaidenNames;
+    case Command::ConvertVersion5Formatting:
+        // A repair for indexes converted by an early release; it is never offered.
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace tav

@@ -1,0 +1,119 @@
+#include "ui/window/MainCommands.h"
+
+#include "generation/IndexConfiguration.h"
+#include "generation/IndexFileGenerator.h"
+#include "generation/IndexGeneration.h"
+#include "shell/BackupRestore.h"
+#include "shell/IndexCompaction.h"
+#include "shell/IndexDeleteRename.h"
+#include "shell/IndexFiles.h"
+#include "shell/IndexMerge.h"
+#include "shell/IndexSession.h"
+#include "shell/IndexWindow.h"
+#include "shell/ProgramSettings.h"
+#include "shell/ProgramSettingsFile.h"
+#include "shell/Snapshots.h"
+#include "storage/Configuration.h"
+#include "storage/IndexData.h"
+#include "storage/Interaction.h"
+#include "ui/window/GuardedCommand.h"
+#include "ui/window/MainActions.h"
+#include "ui/window/TemplateCommands.h"
+
+#include <QAction>
+
+namespace tav {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+} // namespace
+
+MainCommands::MainCommands(
+    MainActions &actions, IndexFiles &files, ProgramSettingsFile &settingsFile, QObject *parent)
+    : QObject(parent)
+    , m_actions(actions)
+    , m_files(files)
+    , m_settingsFile(settingsFile)
+{
+    Bind(Command::New, [this] { m_files.NewIndex(false); });
+    // A new index takes the templates folder's default template.
+    m_files.SetDefaultTemplateImport(
+        [this](const QString &path) { TemplateCommands(m_files).ImportDefault(path); });
+    Bind(Command::Open, [this] { m_files.OpenIndex(QString(), false); });
+    Bind(Command::Close, [this] { m_files.CloseIndex(); });
+    Bind(Command::Save, [this] { Save(); });
+    Bind(Command::SaveAs, [this] { m_files.SaveAs(); });
+    Bind(Command::Backup, [this] { BackupRestore(m_files).Backup(); });
+    Bind(Command::RestoreFile, [this] { BackupRestore(m_files).Restore(); });
+    Bind(Command::Compact, [this] { IndexCompaction(m_files).Compact(); });
+    Bind(Command::RepairFile, [this] { IndexCompaction(m_files).Repair(); });
+    Bind(Command::DeleteFile, [this] { IndexDeleteRename(m_files).Delete(); });
+    Bind(Command::RenameFile, [this] { IndexDeleteRename(m_files).Rename(); });
+    Bind(Command::MergeFile, [this] { IndexMerge(m_files).Merge(); });
+    Bind(Command::Snapshot, [this] { Snapshots(m_files).Snapshot(); });
+    Bind(Command::Revert, [this] { Snapshots(m_files).Revert(); });
+    Bind(Command::Generate, [this] { Generate(); });
+    Bind(Command::ExportIndexOptions, [this] {
+        if (CommittedSession())
+            TemplateCommands(m_files).ExportOptions();
+    });
+    Bind(Command::ImportIndexOptions, [this] {
+        if (CommittedSession())
+            TemplateCommands(m_files).ImportOptions();
+    });
+    connect(&m_actions, &MainActions::RecentFileChosen, this,
+        [this](int slot) { RunGuarded([this, slot] { m_files.OpenRecentFile(slot); }); });
+}
+
+void MainCommands::Bind(Command command, std::function<void()> work)
+{
+    connect(m_actions.Action(command), &QAction::triggered, this,
+        [this, work = std::move(work)] { RunGuarded(work); });
+}
+
+void MainCommands::RunGuarded(const std::function<void()> &work)
+{
+    GuardedCommand::Run(m_files.Session().Ui(), work);
+}
+
+IndexSession *MainCommands::CommittedSession()
+{
+    IndexSession &session = m_files.Session();
+    if (!session.IsOpen())
+        return nullptr;
+    if (IndexWindow *window = session.Window())
+        window->CommitGrid();
+    return &session;
+}
+
+void MainCommands::Save()
+{
+    IndexSession *open = CommittedSession();
+    if (!open)
+        return;
+    IndexSession &session = *open;
+    m_settingsFile.SaveProgramSettings(session.Settings());
+    IndexStyle &style = session.Style();
+    style.IndexHasChanged = session.ViewIndex().IndexHasChanged();
+    IndexConfiguration(Configuration::Shared()).Save(session.ViewIndex().DatabaseObject(), style);
+}
+
+void MainCommands::Generate()
+{
+    IndexSession *open = CommittedSession();
+    if (!open)
+        return;
+    IndexSession &session = *open;
+    IndexGeneration generator(session.Style(), session.SortingRules(), session.Ui());
+    generator.SetUp(IndexGeneration::OpMode::File);
+    generator.SetMoveCommasInsideQuotes(session.Settings().CommasInsideQuotes);
+    const QString path = IndexFileGenerator::DefaultOutputPath(session.Path(), session.Style());
+    if (!IndexFileGenerator::Generate(generator, session.SortedIndex(), session.Style(), path))
+        session.Ui().Message(
+            IndexFileGenerator::FailureMessage(generator.Status(), generator.StatusText()),
+            u"Notice"_s, Interaction::Icon::Information);
+}
+
+} // namespace tav

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "shell/IndexWindow.h"
+#include "shell/ProgramSettings.h"
+#include "shell/UserFolders.h"
+#include "ui/preview/PreviewListener.h"
+#include "ui/window/StartupRequest.h"
+#include "ui/window/ViewCommandWindow.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class QTimer;
+
+namespace tav {
+
+class DeferredCommands;
+class EntrySelectCommands;
+class GridColumnCommands;
+class GridPane;
+class HelpWindow;
+class IndexFiles;
+class IndexGeneration;
+class IndexSession;
+class MainActions;
+class MainCommands;
+class MainStatusBar;
+class ProgramSettingsFile;
+class QtInteraction;
+class ToolbarArea;
+class ViewMenuCommands;
+class WorkingArea;
+
+// The program's one main window: menus, toolbars, the working area and the status bar
+// around the one open index of this copy. It prepares the user's folders and loads the
+// program settings when made, opens the index the command line names (or the last one) once
+// it is first shown, and closes the index and saves the settings when closed. The preview
+// follows the grid's current row and edits, and the grid follows the preview's jumps.
+class MainWindow : public QMainWindow,
+                   public IndexWindow,
+                   public PreviewListener,
+                   private ViewCommandWindow
+{
+    Q_OBJECT
+
+public:
+    // arguments: the command line after the program's name. otherCopyRunning: another copy
+    // of the program was found running, so this one cascades its window and does not
+    // reopen the last index.
+    MainWindow(const UserFolders &folders, const QStringList &arguments, bool otherCopyRunning,
+        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // A request handed over by a later start of the program ("/n" or an index path); it is
+    // carried out once no dialog or long operation is in the way.
+    void HandleRequest(const QString &request);
+    // A command text for the main window's own context (see DeferredCommands).
+    void PostCommand(const QString &command);
+
+    // Enables or disables everything that needs an open index.
+    void SetIndexOpenState(bool open);
+    // A sort bar button: the first entry from that letter on becomes the grid's current row.
+    void SeekLetter(QChar letter);
+
+    // IndexWindow, PreviewListener and ViewCommandWindow
+    void CommitGrid() override;
+    GridLayout::State GridState() override;
+    void IndexOpened() override;
+    void IndexClosed() override;
+    void RecordsReplaced() override;
+
+    // PreviewListener
+    bool GotoRecord(qint32 record) override;
+    bool ViewIsGrouped() override;
+    void GroupByMain(const QString &main) override;
+    void RefreshSortedRecords() override;
+    bool Busy() override;
+
+    ProgramSettings &Settings() override { return m_settings; }
+    IndexSession &Session() override { return *m_session; }
+    IndexFiles &Files() { return *m_files; }
+    MainActions &Actions() override { return *m_actions; }
+    MainStatusBar &StatusBarWidget() override { return *m_statusBar; }
+    ToolbarArea &Toolbars() { return *m_toolbars; }
+    WorkingArea &Working() override { return *m_working; }
+    // The data-entry grid of the open index; null while none is open.
+    GridPane *Grid() override { return m_gridPane.get(); }
+    QtInteraction &Ui() override { return *m_ui; }
+    QWidget *Widget() override { return this; }
+    HelpWindow &Help();
+    ViewMenuCommands &ViewCommands() { return *m_viewCommands; }
+    bool SettingsLoaded() const { return m_settingsLoaded; }
+
+    // The status bar's boxes say what the open index's view shows.
+    void UpdateStatus() override;
+    // The preview centres on the grid's current row once the grid has rested a moment.
+    void FollowGridRow() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // The preview's keys typed anywhere in this window go to the preview first.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void LoadSettings();
+    void RestoreWindow();
+    void FirstActivation();
+    void LayOutWindow();
+    void RunPendingStartup();
+    void RefreshRecentFiles();
+    void ApplyFont();
+    void ConnectCommands();
+    void ShowAbout();
+    // Sets the preview generator up from the style again and redraws the preview.
+    void SetUpPreview();
+    double DotsPerInch() const;
+
+    UserFolders m_folders;
+    QStringList m_arguments;
+    bool m_otherCopyRunning;
+    ProgramSettings m_settings;
+    bool m_settingsLoaded = false;
+    QString m_startFolder;
+
+    MainStatusBar *m_statusBar;
+    std::unique_ptr<QtInteraction> m_ui;
+    std::unique_ptr<ProgramSettingsFile> m_settingsFile;
+    std::unique_ptr<IndexSession> m_session;
+    std::unique_ptr<IndexFiles> m_files;
+    MainActions *m_actions;
+    ToolbarArea *m_toolbars;
+    WorkingArea *m_working;
+    DeferredCommands *m_deferred;
+    MainCommands *m_commands;
+    GridColumnCommands *m_columnCommands;
+    EntrySelectCommands *m_selectCommands;
+    ViewMenuCommands *m_viewCommands;
+    HelpWindow *m_help = nullptr;
+    std::unique_ptr<GridPane> m_gridPane;
+    // The preview generator over the sorted records of the open index.
+    std::unique_ptr<IndexGeneration> m_previewGenerator;
+    QTimer *m_elapsedTimer;
+
+    StartupRequest m_pending;
+    QStringList m_handedRequests;
+    bool m_activated = false;
+    bool m_resizeBlocked = true;
+    bool m_unloaded = false;
+};
+
+} // namespace tav

@@ -1,0 +1,42 @@
+#include "ui/window/StartupRequest.h"
+
+#include "shell/ProgramSettings.h"
+
+#include <QFileInfo>
+
+namespace tav {
+
+StartupRequest StartupRequest::FromCommandLine(const QStringList &arguments)
+{
+    QString line = arguments.join(u' ');
+    line.remove(u'"');
+    line = line.trimmed();
+    StartupRequest request;
+    if (line.startsWith(QStringLiteral("/n")))
+        request.newIndex = true;
+    else
+        request.openPath = line;
+    return request;
+}
+
+QString StartupRequest::HandOffText() const
+{
+    if (newIndex)
+        return QStringLiteral("/n");
+    return openPath.isEmpty() ? QString() : QFileInfo(openPath).absoluteFilePath();
+}
+
+StartupRequest StartupRequest::Resolve(
+    const QStringList &arguments, const ProgramSettings &settings, bool otherCopyRunning)
+{
+    StartupRequest request = FromCommandLine(arguments);
+    if (!request.IsEmpty())
+        return request;
+    const QString &last = settings.RecentFiles[0];
+    if (settings.AutoLoadLastIndex && !last.isEmpty() && !otherCopyRunning
+        && QFileInfo(last).isFile())
+        request.openPath = last;
+    return request;
+}
+
+} // namespace tav
