@@ -177,7 +177,17 @@ void BenchmarkSize(int count)
     IndexData::ResortIndex(path, sorting, quiet);
     BenchReport::Figure(
         QStringLiteral("ResortIndex, transactions of %1").arg(RecordFiller::BatchSize),
-        BenchReport::Rate(count, BenchReport::SecondsSince(start)));
+        BenchReport::Rate(count, BenchReport::SecondsSince(start))
+            + QStringLiteral(", %1 s").arg(BenchReport::SecondsSince(start), 0, 'f', 2));
+    // The same under a language, whose keys are collation weights.
+    tav::SortSettings swedish = sorting.Settings();
+    swedish.language = QStringLiteral("sv");
+    sorting.SetSettings(swedish);
+    start = Clock::now();
+    IndexData::ResortIndex(path, sorting, quiet);
+    BenchReport::Figure(QStringLiteral("ResortIndex under language sv"),
+        BenchReport::Rate(count, BenchReport::SecondsSince(start))
+            + QStringLiteral(", %1 s").arg(BenchReport::SecondsSince(start), 0, 'f', 2));
 
     BenchReport::Figure(QStringLiteral("peak resident memory so far (VmHWM)"),
         BenchReport::MiB(ProcessMemory::PeakResidentKiB()));
@@ -202,10 +212,16 @@ void KeyBuilding(int count)
     for (int i = 0; i < 50; ++i)
         everything.translations.append(
             { QStringLiteral("Abbr%1").arg(i), QStringLiteral("Long %1").arg(i) });
+    tav::SortSettings swedish = tav::SortSettings::ForMethod(tav::SortSettings::WordByWordCms);
+    swedish.language = QStringLiteral("sv");
+    tav::SortSettings japanese = swedish;
+    japanese.language = QStringLiteral("ja");
     const std::pair<QString, tav::SortSettings> setups[] = {
         { QStringLiteral("method 4, no option"),
             tav::SortSettings::ForMethod(tav::SortSettings::WordByWordCms) },
         { QStringLiteral("every option on"), everything },
+        { QStringLiteral("method 4, language sv"), swedish },
+        { QStringLiteral("method 4, language ja"), japanese },
     };
     BenchReport::Print(QStringLiteral("Key building, %1 records, two levels").arg(count));
     for (const auto &[label, settings] : setups) {

@@ -12,6 +12,7 @@
 #include "shell/ResortDialog.h"
 #include "storage/Configuration.h"
 #include "storage/IndexData.h"
+#include "text/SortLanguage.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -79,12 +80,30 @@ void SaveStyle(CommandContext &context, IndexData &index)
         IndexSession::Resort::WhenSortingChanged);
 }
 
+// A language is stored in its canonical form; a name no locale answers to is refused, since
+// the index would otherwise be resorted by no language at all.
+QString SortingLanguage(const QString &value)
+{
+    if (value.trimmed().isEmpty())
+        return {};
+    const QString canonical = SortLanguage::Canonical(value);
+    if (canonical.isEmpty()) {
+        throw CliError(QStringLiteral("unknown sorting language '%1'; 'languages' lists the "
+                                      "languages available")
+                           .arg(value));
+    }
+    return canonical;
+}
+
 void SetSetting(CommandContext &context, IndexData &index, const QString &section,
-    const QString &key, const QString &value)
+    const QString &key, const QString &typed)
 {
     if (!StyleKeys::Find(section, key))
         throw CliError(QStringLiteral("no setting '%1' in section '%2'").arg(key, section));
     Configuration &store = context.Session().ConfigurationStore();
+    const bool language = section.compare(QStringLiteral("Sorting"), Qt::CaseInsensitive) == 0
+        && key.compare(QStringLiteral("Language"), Qt::CaseInsensitive) == 0;
+    const QString value = language ? SortingLanguage(typed) : typed;
     {
         OpenConfiguration configuration(store, index.DatabaseObject());
         configuration.Store().PutEntry(section, key, value);
@@ -176,6 +195,10 @@ QList<CliCommand> StyleCommands::Commands()
             QStringLiteral("rebuild every sort and page key, after choosing another sort "
                            "method when one is given"),
             &StyleCommands::Resort },
+        CliCommand { QStringLiteral("languages"), {}, {}, QString(),
+            QStringLiteral("list the languages an index can be sorted in (the value of "
+                           "Sorting Language), with their English names"),
+            &StyleCommands::Languages },
     };
 }
 
@@ -227,6 +250,12 @@ void StyleCommands::Style(CommandContext &context)
         for (const QString &line : configuration.Store().Lines())
             context.Out() << line << u'\n';
     }
+}
+
+void StyleCommands::Languages(CommandContext &context)
+{
+    for (const SortLanguage::Entry &entry : SortLanguage::Available())
+        context.Out() << entry.name << u'\t' << entry.displayName << u'\n';
 }
 
 void StyleCommands::Resort(CommandContext &context)

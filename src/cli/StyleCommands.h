@@ -6,7 +6,8 @@
 
 namespace tav {
 
-// Commands on the index style: reading and changing its settings, and resorting.
+// Commands on the index style: reading and changing its settings, resorting, and the
+// languages it can sort in.
 class StyleCommands
 {
 public:
@@ -15,6 +16,7 @@ public:
 private:
     static void Style(CommandContext &context);
     static void Resort(CommandContext &context);
+    static void Languages(CommandContext &context);
 };
 
 } // namespace tav

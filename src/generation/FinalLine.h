@@ -16,7 +16,7 @@ struct FinalLine
     bool IsXref = false; // own cross-reference line, or a heading with a merged orphan
     bool IsTopXref = false; // own cross-reference line placed right below its heading
     bool IsOrphanXref = false;
-    QString SepLetter; // "a" to "z", or empty when the heading starts no letter group
+    QString SepLetter; // the letter group, or empty when the heading starts none
 };
 
 } // namespace tav

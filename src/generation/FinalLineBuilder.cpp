@@ -6,6 +6,7 @@
 #include "generation/HtmlAnchors.h"
 #include "generation/IndexStyle.h"
 #include "generation/LocatorListFormatter.h"
+#include "text/LetterGroups.h"
 #include "text/Sorting.h"
 
 #include <iterator>
@@ -90,11 +91,20 @@ QString FinalLineBuilder::ApplyUserCoding(const QString &text, int level) const
 QString FinalLineBuilder::DetermineSepLetter(const QString &heading) const
 {
     const QString sortForm
-        = m_sorting.SortHeadingField(Sorting::RemoveFormatCodes(heading), 0).toLower();
+        = m_sorting.SortHeadingField(SortCodes::RemoveFormatCodes(heading), 0).toLower();
     if (sortForm.isEmpty())
         return {};
-    const QChar letter = FilingLetter(sortForm[0]);
-    return letter.isNull() ? QString() : QString(letter);
+    const QString &language = m_sorting.Settings().language;
+    if (language.isEmpty()) {
+        const QChar letter = FilingLetter(sortForm[0]);
+        if (!letter.isNull())
+            return QString(letter);
+        // Greek, Cyrillic and the other alphabets past "z" group by their own letters.
+        if (sortForm[0].unicode() < 0x80 || !sortForm[0].isLetter())
+            return {};
+    }
+    const auto groups = LetterGroups::For(language);
+    return groups ? groups->GroupOf(sortForm) : QString();
 }
 
 bool FinalLineBuilder::IsOrphanCandidate(const IndexRow &row, const IndexRow *next) const

@@ -52,7 +52,8 @@ public:
     static void FindLowestLevels(std::vector<FinalLine> &lines);
 
     QString ApplyUserCoding(const QString &text, int level) const;
-    // The letter group of a heading: "a" to "z", or empty for digits and symbols.
+    // The letter group of a heading, lower-cased: "a" to "z" and the letters of other
+    // alphabets, or under a language its own groups; empty for digits and symbols.
     QString DetermineSepLetter(const QString &heading) const;
 
 private:

@@ -25,7 +25,7 @@ const RtfFormatting &IndexRtf()
 QString WithoutSortCodes(const QString &text)
 {
     CodeStatus status = CodeStatusOk;
-    return Sorting::RemoveSortCodes(text, status);
+    return SortCodes::RemoveSortCodes(text, status);
 }
 
 // The user code of an attribute code ("/b1" ...), or null when the code has none.

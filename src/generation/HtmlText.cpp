@@ -44,7 +44,7 @@ QString HtmlText::Escape(const QString &text)
 
 QString HtmlText::AnchorName(const QString &text)
 {
-    return Escape(Sorting::RemoveAllCodes(text));
+    return Escape(SortCodes::RemoveAllCodes(text));
 }
 
 QString HtmlText::Anchor(const QString &heading)

@@ -114,6 +114,7 @@ struct IndexStyle
 
     // Sorting.
     int SortMethod {};
+    QString Language; // locale name whose alphabet orders and groups the letters
     bool Arabic {};
     bool Roman {};
     bool Dates {};

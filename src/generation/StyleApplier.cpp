@@ -12,6 +12,7 @@ SortSettings StyleApplier::SortSettingsFor(const IndexStyle &style, const SortSe
 {
     SortSettings settings;
     settings.method = style.SortMethod;
+    settings.language = style.Language;
     settings.lists
         = { style.IgnoredChars, style.SpaceChars, style.Symbols, style.FullStopChars.join(u'_') };
     settings.arabic = style.Arabic;

@@ -233,6 +233,7 @@ void AddPageSetupToDates(TableBuilder &b)
     b.Section(u"Sorting"_s);
     b.Int(u"Sort Method"_s, Field(&IndexStyle::SortMethod), SortSettings::WordByWordCms,
         SortSettings::Ascii, SortSettings::WordByWordCms);
+    b.Text(u"Language"_s, Field(&IndexStyle::Language));
     b.Bool(u"Arabic"_s, Field(&IndexStyle::Arabic), false);
     b.Bool(u"Roman"_s, Field(&IndexStyle::Roman), false);
     b.Bool(u"Dates"_s, Field(&IndexStyle::Dates), false);

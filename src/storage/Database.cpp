@@ -102,7 +102,7 @@ std::shared_ptr<Database> Database::Create(const QString &path)
     auto database = Adopt(db, path, false);
     database->Configure(NoFlags);
     // Writes the header now, so the new file is a database even before its first table.
-    database->Execute(QStringLiteral("PRAGMA user_version = 1"));
+    database->Execute(QStringLiteral("PRAGMA user_version = %1").arg(KeyCollation::OrderVersion));
     return database;
 }
 
@@ -127,6 +127,8 @@ std::shared_ptr<Database> Database::Open(const QString &path, int flags)
         FailOpen(db, schemaRc);
     auto database = Adopt(db, path, readOnly);
     database->Configure(flags);
+    if (!readOnly)
+        database->ReorderKeysIfOlder();
     return database;
 }
 
@@ -144,6 +146,18 @@ void Database::Configure(int flags)
         Execute(QStringLiteral("PRAGMA synchronous = FULL"));
     }
     Execute(QStringLiteral("PRAGMA cache_size = -32768"));
+}
+
+void Database::ReorderKeysIfOlder()
+{
+    {
+        Statement version = Prepare(QStringLiteral("PRAGMA user_version"));
+        if (version.Step() && version.Int64(0) >= KeyCollation::OrderVersion)
+            return;
+    }
+    // An index built while the key order was another would be searched in the wrong order.
+    Execute(QStringLiteral("REINDEX ") + QString::fromLatin1(KeyCollation::Name));
+    Execute(QStringLiteral("PRAGMA user_version = %1").arg(KeyCollation::OrderVersion));
 }
 
 void Database::RequireUnmoved() const

@@ -76,6 +76,8 @@ private:
     Database(sqlite3 *db, QString path, bool readOnly);
     static std::shared_ptr<Database> Adopt(sqlite3 *db, const QString &path, bool readOnly);
     void Configure(int flags);
+    // Rebuilds the indexes over key columns of a file written under an older key order.
+    void ReorderKeysIfOlder();
 
     sqlite3 *m_db;
     QString m_path;

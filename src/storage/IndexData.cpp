@@ -3,6 +3,7 @@
 #include "storage/AppError.h"
 #include "storage/BlockPipeline.h"
 #include "storage/Errors.h"
+#include "storage/HeadingMatch.h"
 #include "storage/Interaction.h"
 #include "storage/KeyIndexes.h"
 #include "storage/SqlCriteria.h"
@@ -285,11 +286,12 @@ SqlCriteria IndexData::FilterSQL() const
         return SqlCriteria { text,
             { from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate) } };
     };
-    // Initials are compared without regard to case, as they were typed in either.
+    // Initials are compared without regard to case, as they were typed in either, and in
+    // any script: the engine's own NOCASE folds only ASCII letters.
     const auto initials = [](const QString &field, int selector, const QString &value) {
-        return SqlCriteria { u' ' + Bracket(field)
-                + (selector == MustMatch ? QStringLiteral(" = ? COLLATE NOCASE")
-                                         : QStringLiteral(" <> ? COLLATE NOCASE")),
+        return SqlCriteria { QStringLiteral(" %1(%2, -1, ?, 1) = %3")
+                                 .arg(QLatin1StringView(HeadingMatch::FunctionName), Bracket(field))
+                                 .arg(selector == MustMatch ? 1 : 0),
             { value } };
     };
     const auto active
@@ -1134,7 +1136,7 @@ bool IndexData::FindBySortKeyWithPage(const QString &op, const QString &page, co
     const int half = m_sorting.HalfMaxKeySize();
     QString joined;
     for (int level = 0; level < 4; ++level) {
-        const QString key = m_sorting.SortHeadingField(headings[level], level);
+        const QString key = m_sorting.HeadingSortKey(headings[level], level);
         if (level == m_sorting.Settings().sortByPageLevel && !headings[level].isEmpty())
             joined += m_sorting.MakePageKey(page).left(half) + key.left(half);
         else

@@ -1,5 +1,7 @@
 #include "storage/KeyCollation.h"
 
+#include "text/LanguageCollator.h"
+
 #include <QChar>
 #include <QString>
 
@@ -12,9 +14,19 @@ namespace tav {
 
 namespace {
 
+// Letters whose root weight may equal that of ASCII letters: the Latin, Greek, Cyrillic and
+// other alphabetic blocks and the full-width forms, not the ideographs and syllables.
+bool MayFoldToAscii(char16_t c)
+{
+    if (c >= LanguageCollator::ByteBase && c <= LanguageCollator::ByteBase + 0xFF)
+        return false;
+    return (c >= 0x80 && c < 0x3000) || (c >= 0xA640 && c < 0xAC00) || c >= 0xFF00;
+}
+
 // One weight per UTF-16 code unit, computed once: the code unit of the lower-cased base
-// letter (canonical decomposition dropped to its first character). ASCII keeps its own
-// order, which already puts space before punctuation, digits and letters.
+// letter (canonical decomposition dropped to its first character), or for the letters no
+// decomposition reaches, the ASCII letter they sort with in the root alphabet. ASCII keeps
+// its own order, which already puts space before punctuation, digits and letters.
 std::unique_ptr<std::array<char16_t, 0x10000>> BuildWeights()
 {
     auto table = std::make_unique<std::array<char16_t, 0x10000>>();
@@ -28,6 +40,10 @@ std::unique_ptr<std::array<char16_t, 0x10000>> BuildWeights()
                     weight = base.at(0).unicode();
             }
             weight = QChar(weight).toLower().unicode();
+            if (weight >= 0x80 && MayFoldToAscii(weight) && QChar::isLetter(weight)) {
+                if (const char16_t letter = LanguageCollator::RootAsciiLetter(weight))
+                    weight = letter;
+            }
         }
         (*table)[c] = weight;
     }

@@ -1,7 +1,7 @@
 #include "text/Locators.h"
 
 #include "text/RomanNumerals.h"
-#include "text/Sorting.h"
+#include "text/SortCodes.h"
 
 #include <limits>
 
@@ -179,7 +179,7 @@ void Locators::CarryOpenAttributesIntoPrefix()
 void Locators::ComputeValues()
 {
     const auto romanValue = [](const QString &prefix) {
-        return prefix.isEmpty() ? 0 : RomanNumerals::Value(Sorting::RemoveFormatCodes(prefix));
+        return prefix.isEmpty() ? 0 : RomanNumerals::Value(SortCodes::RemoveFormatCodes(prefix));
     };
     const int roman1 = romanValue(m_page1Prefix);
     const int roman2 = romanValue(m_page2Prefix);
@@ -245,12 +245,12 @@ void Locators::ChooseVolumeAndChapter(QString &volume, QString &chapter) const
                 chapter.clear();
         }
     } else if (m_combineVolumes) {
-        if (Sorting::RemoveFormatCodes(m_volume) == Sorting::RemoveFormatCodes(m_lastVolume))
+        if (SortCodes::RemoveFormatCodes(m_volume) == SortCodes::RemoveFormatCodes(m_lastVolume))
             volume.clear();
     } else {
         // Chapters alone are combined only by the generation set-up, where the switch is the
         // index style's "Combine Chapters" setting.
-        if (Sorting::RemoveFormatCodes(m_chapter) == Sorting::RemoveFormatCodes(m_lastChapter))
+        if (SortCodes::RemoveFormatCodes(m_chapter) == SortCodes::RemoveFormatCodes(m_lastChapter))
             chapter.clear();
     }
 }
@@ -328,7 +328,7 @@ QString Locators::RemovePageAttributes(
     bold = page.contains(OnCode(u'b'));
     italic = page.contains(OnCode(u'i'));
     underline = page.contains(OnCode(u'u'));
-    return Sorting::RemoveFormatCodes(page);
+    return SortCodes::RemoveFormatCodes(page);
 }
 
 void Locators::SetPage1(const QString &digits)

@@ -39,6 +39,9 @@ struct SortSettings
     };
 
     int method = WordByWordCms;
+    // The locale whose alphabet orders the letters ("sv", "de"); empty for the rules without
+    // a language.
+    QString language;
     SortCharacterLists lists;
     bool arabic = false;
     bool roman = false;

@@ -1,6 +1,7 @@
 #include "text/Sorting.h"
 
 #include "text/RomanNumerals.h"
+#include "text/SortLanguage.h"
 #include "text/TextSubs.h"
 
 #include <QDate>
@@ -30,127 +31,7 @@ QString LeftWhole(const QString &text, qsizetype n)
     return text.left(text[n].isLowSurrogate() && text[n - 1].isHighSurrogate() ? n - 1 : n);
 }
 
-// Most text holds no code at all; a scan for the slash is far cheaper than looking for
-// each code in turn.
-bool HasCode(const QString &text)
-{
-    return text.contains(u'/');
-}
-
-bool IsFormatLetter(QChar c)
-{
-    switch (c.unicode()) {
-    case 'b':
-    case 'i':
-    case 'u':
-    case 's':
-    case 'p':
-    case 'c':
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
-
-QString Sorting::RemoveFormatCodes(const QString &text)
-{
-    if (!HasCode(text))
-        return text;
-    QString result;
-    result.reserve(text.size());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (text[i] == u'/' && i + 2 < n) {
-            const QChar letter = text[i + 1];
-            const QChar state = text[i + 2];
-            const bool formatCode = (IsFormatLetter(letter) && (state == u'0' || state == u'1'))
-                || (letter == u'f' && state >= u'0' && state <= u'2');
-            if (formatCode) {
-                i += CodeLength - 1;
-                continue;
-            }
-        }
-        result.append(text[i]);
-    }
-    return result;
-}
-
-QString Sorting::RemoveHiddenText(const QString &text, CodeStatus &status)
-{
-    status = CodeStatusOk;
-    if (!HasCode(text))
-        return text;
-    QString result = text;
-    for (;;) {
-        const qsizetype on = result.indexOf(HiddenOn);
-        if (on < 0)
-            break;
-        // The first "/z0" anywhere in the text, not the first after the "/z1": a stray
-        // off-code before the span marks the text as unbalanced and leaves it alone.
-        const qsizetype off = result.indexOf(HiddenOff);
-        if (off < 0 || off < on) {
-            status = CodeStatusUnmatchedHidden;
-            break;
-        }
-        result.remove(on, off + CodeLength - on);
-    }
-    return result;
-}
-
-QString Sorting::RemoveIgnoredTextCodes(const QString &text, CodeStatus &status)
-{
-    status = CodeStatusOk;
-    if (!HasCode(text))
-        return text;
-    QString result = text;
-    for (;;) {
-        const qsizetype on = result.indexOf(IgnoredOn);
-        if (on < 0)
-            break;
-        const qsizetype off = result.indexOf(IgnoredOff, on + CodeLength);
-        if (off < 0) {
-            status = CodeStatusUnmatchedIgnored;
-            break;
-        }
-        result.remove(off, CodeLength);
-        result.remove(on, CodeLength);
-    }
-    return result;
-}
-
-QString Sorting::RemoveHiddenTextCodes(const QString &text)
-{
-    if (!HasCode(text))
-        return text;
-    QString result = text;
-    for (;;) {
-        const qsizetype on = result.indexOf(HiddenOn);
-        if (on < 0)
-            break;
-        const qsizetype off = result.indexOf(HiddenOff, on + CodeLength);
-        if (off < 0)
-            break;
-        result.remove(off, CodeLength);
-        result.remove(on, CodeLength);
-    }
-    return result;
-}
-
-QString Sorting::RemoveSortCodes(const QString &text, CodeStatus &status)
-{
-    QString result = RemoveHiddenText(text, status);
-    if (status == CodeStatusOk)
-        result = RemoveIgnoredTextCodes(result, status);
-    return result;
-}
-
-QString Sorting::RemoveAllCodes(const QString &text)
-{
-    CodeStatus ignored = CodeStatusOk;
-    return RemoveFormatCodes(RemoveSortCodes(text, ignored));
-}
 
 Sorting::Sorting()
 {
@@ -172,6 +53,12 @@ void Sorting::SetSettings(const SortSettings &settings)
     m_ignoreWords.clear();
     for (const QString &word : settings.ignoreWords)
         m_ignoreWords.insert(word.toLower());
+    // A language no locale answers to sorts by the rules without one, as an empty name does;
+    // the style dialog and the command line refuse such a name before it is stored.
+    if (settings.language.isEmpty())
+        m_collator.reset();
+    else if (!m_collator || m_collator->Language() != SortLanguage::Canonical(settings.language))
+        m_collator = LanguageCollator::Open(settings.language);
 }
 
 void Sorting::SetSubheadingLevels(int levels)
@@ -212,14 +99,14 @@ QString Sorting::MakeSortKey(const QString &main, const QString &sub1, const QSt
     key.reserve(MaxStoredKeySize);
     if (!m_settings.sortByPage) {
         for (int level = 0; level <= m_subheadingLevels; ++level) {
-            key += SortHeadingField(*fields[level], level);
+            key += HeadingSortKey(*fields[level], level);
             if (level < 3)
                 key += LevelSeparator;
         }
         return key;
     }
     for (int level = 0; level <= 3; ++level) {
-        const QString headingKey = SortHeadingField(*fields[level], level);
+        const QString headingKey = HeadingSortKey(*fields[level], level);
         if (level == m_settings.sortByPageLevel && !fields[level]->isEmpty())
             key += LeftWhole(MakePageKey(page), m_halfMaxKeySize)
                 + LeftWhole(headingKey, m_halfMaxKeySize);
@@ -236,6 +123,14 @@ QString Sorting::SortHeadingField(const QString &text, int level) const
     return HeadingKey(text, level, true);
 }
 
+QString Sorting::HeadingSortKey(const QString &text, int level) const
+{
+    const QString sortForm = SortHeadingField(text, level);
+    if (!m_collator)
+        return sortForm;
+    return m_collator->KeyText(sortForm).left(m_maxKeySize);
+}
+
 QString Sorting::SortPageField(const QString &text) const
 {
     return HeadingKey(text, 0, false);
@@ -245,8 +140,8 @@ QString Sorting::HeadingKey(const QString &text, int level, bool ignoreLeadingWo
 {
     if (text.isEmpty())
         return {};
-    QString key
-        = RemoveFormatCodes(LeftWhole(HandleTranslations(text), MaxStoredKeySize).toLower());
+    QString key = SortCodes::RemoveFormatCodes(
+        LeftWhole(HandleTranslations(text), MaxStoredKeySize).toLower());
     if (ignoreLeadingWords)
         key = IgnoreLeadingWords(key, level);
     if (m_settings.dates)
@@ -256,7 +151,8 @@ QString Sorting::HeadingKey(const QString &text, int level, bool ignoreLeadingWo
     if (m_settings.nameIndex)
         key = HandleNameSorting(key);
     CodeStatus status = CodeStatusOk;
-    key = RemoveHiddenTextCodes(Sort(ProcessSortCodes(key, m_settings.ignoreTextInParens, status)));
+    key = SortCodes::RemoveHiddenTextCodes(
+        Sort(ProcessSortCodes(key, m_settings.ignoreTextInParens, status)));
     qsizetype firstNonSpace = 0;
     while (firstNonSpace < key.size() && key[firstNonSpace] == u' ')
         ++firstNonSpace;
@@ -311,7 +207,7 @@ QString Sorting::ProcessSortCodes(const QString &text, bool ignoreParens, CodeSt
         if (open >= 0 && close > open)
             result.remove(open, close - open + 1);
     }
-    if (!HasCode(result))
+    if (!SortCodes::HasCode(result))
         return result;
     for (;;) {
         const qsizetype on = result.indexOf(IgnoredOn);
@@ -425,12 +321,22 @@ qsizetype CopyCodeOrSpan(const QString &text, qsizetype i, QString &out, bool so
     }
     const QChar letter = lower[1];
     const QChar state = lower[2];
-    const bool format = (IsFormatLetter(letter) && (state == u'0' || state == u'1'))
+    const bool format = (SortCodes::IsFormatLetter(letter) && (state == u'0' || state == u'1'))
         || (letter == u'f' && state >= u'0' && state <= u'2');
     if (!format && lower != IgnoredOff && lower != HiddenOff)
         return 0;
     out += code;
     return CodeLength;
+}
+
+// A page number's key is its value at five digits or more, so that zeros typed in front
+// ("045", "010045") do not move it.
+QString PaddedValue(QStringView digits)
+{
+    qsizetype first = 0;
+    while (first + 1 < digits.size() && digits[first] == u'0')
+        ++first;
+    return digits.mid(first).toString().rightJustified(5, u'0');
 }
 
 QString HiddenValue(const QString &written, const QString &value)
@@ -495,7 +401,7 @@ QString Sorting::FormatNumber(const QString &number)
 QString Sorting::ParseLocatorForIntegers(const QString &text)
 {
     return ReplaceRuns(text, &Sorting::IsIntegerdigit,
-        [](const QString &run) { return HiddenValue(run, run.rightJustified(5, u'0')); });
+        [](const QString &run) { return HiddenValue(run, PaddedValue(run)); });
 }
 
 QString Sorting::HandleNameSorting(const QString &text)
@@ -783,7 +689,7 @@ QString Sorting::LocatorPart(const QString &part, bool withDates) const
         return part;
     CodeStatus status = CodeStatusOk;
     const QString dated = withDates ? ParseForDates(part, true) : part;
-    if (!m_settings.roman && !m_settings.ignoreTextInParens && !HasCode(dated))
+    if (!m_settings.roman && !m_settings.ignoreTextInParens && !SortCodes::HasCode(dated))
         return PaddedIntegers(dated);
     return ProcessSortCodes(IntegerStep(dated), m_settings.ignoreTextInParens, status);
 }
@@ -804,6 +710,8 @@ QString Sorting::PaddedIntegers(const QString &text)
         qsizetype end = i;
         while (end < n && IsIntegerdigit(text[end]))
             ++end;
+        while (i + 1 < end && text[i] == u'0')
+            ++i;
         result += HiddenOn;
         for (qsizetype pad = end - i; pad < 5; ++pad)
             result += u'0';
@@ -832,13 +740,14 @@ QString Sorting::MakePageKey(const QString &page)
     const bool crossReference = IsCrossReference(page);
     QString text = page;
     if (!m_settings.useLocatorFormatPriority || crossReference)
-        text = RemoveFormatCodes(page.toLower());
+        text = SortCodes::RemoveFormatCodes(page.toLower());
     if (crossReference) {
         const qsizetype skip = text.startsWith(QStringLiteral("see also ")) ? 9 : 4;
         const QString target
             = ProcessSortCodes(Sort(text.mid(skip)), m_settings.ignoreTextInParens, status);
         // Three spaces put cross-references ahead of every locator.
-        return LeftWhole(RemoveHiddenTextCodes(QStringLiteral("   ") + target), MaxStoredKeySize);
+        return LeftWhole(
+            SortCodes::RemoveHiddenTextCodes(QStringLiteral("   ") + target), MaxStoredKeySize);
     }
     Locators &locator = m_entryLocators;
     locator.SeparateLocator(text);
@@ -873,7 +782,7 @@ QString Sorting::MakePageKey(const QString &page)
     else if (m_settings.sortByPage)
         key += u'0';
     key = ProcessSortCodes(key, m_settings.ignoreTextInParens, status);
-    return LeftWhole(RemoveHiddenTextCodes(key), MaxStoredKeySize);
+    return LeftWhole(SortCodes::RemoveHiddenTextCodes(key), MaxStoredKeySize);
 }
 
 } // namespace tav

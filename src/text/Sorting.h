@@ -1,20 +1,17 @@
 #pragma once
 
 #include "text/CharacterSet.h"
+#include "text/LanguageCollator.h"
 #include "text/Locators.h"
+#include "text/SortCodes.h"
 #include "text/SortSettings.h"
 
 #include <QSet>
 #include <QString>
 
-namespace tav {
+#include <memory>
 
-// Result of the code-removal routines: whether ignored and hidden spans were balanced.
-enum CodeStatus : int {
-    CodeStatusOk = 0,
-    CodeStatusUnmatchedHidden = 1,
-    CodeStatusUnmatchedIgnored = 2,
-};
+namespace tav {
 
 // Builds sort keys and page keys, and strips codes or code spans from formatted text.
 // Every ordering rule is folded into the key text, so that a plain case-insensitive
@@ -43,7 +40,12 @@ public:
     QString MakeSortKey(const QString &main, const QString &sub1, const QString &sub2,
         const QString &sub3, const QString &page);
     QString MakePageKey(const QString &page);
+    // The sort form of one heading: the text its key is made from, which the letter groups
+    // also read.
     QString SortHeadingField(const QString &text, int level) const;
+    // The part of the sort key for one heading: its sort form, or under a language the
+    // collation weights of that form.
+    QString HeadingSortKey(const QString &text, int level) const;
     // As SortHeadingField, without the ignored leading words.
     QString SortPageField(const QString &text) const;
 
@@ -67,20 +69,6 @@ public:
     static bool IsNumberDigit(QChar c) { return IsIntegerdigit(c) || c == u'.'; }
     static bool IsCrossReference(const QString &page);
 
-    // Deletes every on- and off-code of the letters "biuspc" and every "/f0", "/f1", "/f2";
-    // ignored and hidden spans stay.
-    static QString RemoveFormatCodes(const QString &text);
-    // Deletes hidden spans ("/z1" ... "/z0") with their content.
-    static QString RemoveHiddenText(const QString &text, CodeStatus &status);
-    // Deletes the codes of ignored spans, keeping their content.
-    static QString RemoveIgnoredTextCodes(const QString &text, CodeStatus &status);
-    // Deletes the codes of hidden spans, keeping their content.
-    static QString RemoveHiddenTextCodes(const QString &text);
-    // The printed text: hidden spans gone, ignored-span codes gone.
-    static QString RemoveSortCodes(const QString &text, CodeStatus &status);
-    // The printed text without any formatting.
-    static QString RemoveAllCodes(const QString &text);
-
 private:
     QString HeadingKey(const QString &text, int level, bool ignoreLeadingWords) const;
     QString LocatorPart(const QString &part, bool withDates) const;
@@ -99,6 +87,8 @@ private:
     int m_maxKeySize = MaxStoredKeySize;
     int m_halfMaxKeySize = 0;
     Locators m_entryLocators;
+    // Shared, so that copies of the settings holder do not reopen the language.
+    std::shared_ptr<const LanguageCollator> m_collator;
 };
 
 } // namespace tav

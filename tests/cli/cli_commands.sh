@@ -231,6 +231,28 @@ expect_output "a method chosen by resort stores its lists" ' (_,\n'
 run resort "$styled" --method 9
 expect_failure "resort refuses an unknown method"
 
+languaged="$work/languaged.tvx"
+run new "$languaged"
+for main in "Öland" "Zorn" "Åre" "Abisko"; do
+    run add "$languaged" --main "$main" --page 1
+done
+run style "$languaged" set Sorting Language sv-SE
+if [[ $status -eq 0 ]]; then pass "style set of the sorting language"; else fail "style set of the sorting language" "status $status"; fi
+"$cli" records "$languaged" --view sorted | cut -f2 | tail -n +2 >"$work/out"
+expect_output "a language change resorts the index by its alphabet" 'Abisko\nZorn\nÅre\nÖland\n'
+run style "$languaged" get Sorting Language
+expect_output "the language is stored in its canonical form" 'sv_SE\n'
+run style "$languaged" set Sorting Language xx-nowhere
+expect_failure "an unknown language is refused"
+run style "$languaged" get Sorting Language
+expect_output "a refused language leaves the setting as it was" 'sv_SE\n'
+run languages
+if [[ $status -eq 0 ]] && grep -q $'^sv\tSwedish$' "$work/out" && grep -q $'^ja\tJapanese$' "$work/out"; then
+    pass "languages lists the locales with their names"
+else
+    fail "languages lists the locales with their names" "status $status"
+fi
+
 run translations "$styled" add Smithson Aardvark
 keys | head -1 >"$work/out"
 expect_output "a translation resorts the index" 'Smithson\taardvark    \n'

@@ -3,9 +3,15 @@
 #include "storage/KeyCollation.h"
 #include "storage/KeysetCursor.h"
 #include "storage/SqlError.h"
+#include "text/LanguageCollator.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,47 @@ TEST(KeyCollation, SpaceBeforeDigitsBeforeLettersCaseAndAccentsFolded)
         const int result = KeyCollation::Compare(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
         EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " vs " << c.b;
     }
+}
+
+// Keys built under a language store one weight byte per character of this block; they only
+// order right when the comparison weighs the block as the bytes.
+TEST(KeyCollation, WeightBytesOfLanguageKeysKeepTheirOrder)
+{
+    for (char16_t byte = 0; byte < 0x100; ++byte) {
+        const char16_t c = LanguageCollator::ByteBase + byte;
+        ASSERT_EQ(KeyCollation::Weight(c), c) << int(byte);
+        ASSERT_GT(KeyCollation::Weight(c), KeyCollation::Weight(u' '));
+    }
+}
+
+// An index over keys kept in another order than today's: opening the file rebuilds it, and
+// the file then passes the integrity check, which looks every row up through the index.
+TEST(KeyCollation, FileWrittenUnderAnOlderOrderIsReindexedWhenOpened)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.tvx"));
+    {
+        sqlite3 *raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+        const auto reversed = [](void *, int na, const void *a, int nb, const void *b) {
+            const int common = memcmp(a, b, size_t(std::min(na, nb)));
+            return common != 0 ? -common : nb - na;
+        };
+        sqlite3_create_collation(raw, KeyCollation::Name, SQLITE_UTF8, nullptr, reversed);
+        ASSERT_EQ(sqlite3_exec(raw,
+                      "CREATE TABLE t (k TEXT COLLATE TAVKEY); CREATE INDEX tk ON t (k);"
+                      "INSERT INTO t VALUES ('b'), ('a'), ('c'), ('ab'); PRAGMA user_version = 1",
+                      nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    auto db = Database::Open(path);
+    Statement version = db->Prepare(QStringLiteral("PRAGMA user_version"));
+    ASSERT_TRUE(version.Step());
+    EXPECT_EQ(version.Int64(0), KeyCollation::OrderVersion);
+    Statement check = db->Prepare(QStringLiteral("PRAGMA integrity_check"));
+    ASSERT_TRUE(check.Step());
+    EXPECT_EQ(check.Text(0), QStringLiteral("ok"));
 }
 
 TEST_F(DatabaseTest, OrderByAndComparisonsUseTheSameCollation)

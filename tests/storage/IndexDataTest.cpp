@@ -414,7 +414,8 @@ TEST_F(IndexDataTest, FilterTextFollowsSelectorsAndJoiner)
     records.SetFilterRemaining(2);
     filter = records.FilterSQL();
     EXPECT_EQ(filter.text,
-        QStringLiteral(" [Marked] = ? OR ( [Deleted] = ?) OR ( [Owner] <> ? COLLATE NOCASE)"));
+        QStringLiteral(
+            " [Marked] = ? OR ( [Deleted] = ?) OR ( TAVHEADING([Owner], -1, ?, 1) = 0)"));
     EXPECT_EQ(filter.values, (QVariantList { true, false, QStringLiteral("O'B") }));
 
     records.ClearFilter();
@@ -449,6 +450,21 @@ TEST_F(IndexDataTest, FilteredAndGroupedViews)
     records.SetFilterCreated(IndexData::MustNotMatch);
     EXPECT_TRUE(OpenView(IndexData::AsEntered).isEmpty());
     EXPECT_TRUE(records.BeginningOfFile() && records.EndOfFile());
+}
+
+// Initials typed in one case find records entered in the other, in any script.
+TEST_F(IndexDataTest, OwnerFilterIgnoresLetterCaseBeyondAscii)
+{
+    for (const char *initials : { "ÅSA", "ÉMA", "ДИМ" }) {
+        records.SetUserInitials(QString::fromUtf8(initials));
+        Add({ { "heading", "", "1" } });
+    }
+    records.SetFilterOwner(IndexData::MustMatch);
+    records.FilterOwnerInitials = QString::fromUtf8("дим");
+    EXPECT_EQ(OpenView(IndexData::AsEntered), (QList<qint32> { 3 }));
+    records.SetFilterOwner(IndexData::MustNotMatch);
+    records.FilterOwnerInitials = QString::fromUtf8("åsa");
+    EXPECT_EQ(OpenView(IndexData::AsEntered), (QList<qint32> { 2, 3 }));
 }
 
 TEST_F(IndexDataTest, CompanionViewShowsRecordsAddedAfterTheGroupWasOpened)

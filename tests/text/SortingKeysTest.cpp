@@ -150,6 +150,36 @@ TEST(SortingKeys, PageKeys)
         sorting.MakePageKey(QStringLiteral("/i112/i0")));
 }
 
+// A page number's key comes from its value: zeros typed in front change nothing, on the
+// quick road of plain locators and on the road that roman numerals take.
+TEST(SortingKeys, PageKeysComeFromTheValueWhateverZerosAreTyped)
+{
+    const struct
+    {
+        const char *page;
+        const char *key;
+    } cases[] = {
+        { "045", "  00045 " },
+        { "010045", "  10045 " },
+        { "0", "  00000 " },
+        { "000", "  00000 " },
+        { "007-012", "  00007 00012" },
+        { "2:045", "00002  00045 " },
+        { "123456", "  123456 " },
+    };
+    for (const bool roman : { false, true }) {
+        Sorting sorting;
+        SortSettings settings = sorting.Settings();
+        settings.roman = roman;
+        sorting.SetSettings(settings);
+        for (const auto &c : cases) {
+            EXPECT_EQ(sorting.MakePageKey(U(c.page)), U(c.key)) << c.page << " roman " << roman;
+        }
+        EXPECT_LT(sorting.MakePageKey(QStringLiteral("2000")),
+            sorting.MakePageKey(QStringLiteral("010045")));
+    }
+}
+
 TEST(SortingKeys, SortKeyLevelsSizesAndSortByPage)
 {
     const struct

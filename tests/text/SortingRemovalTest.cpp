@@ -21,7 +21,7 @@ TEST(SortingRemoval, HiddenSpans)
     };
     for (const auto &c : cases) {
         CodeStatus status = CodeStatusOk;
-        EXPECT_EQ(Sorting::RemoveHiddenText(QString::fromUtf8(c.input), status),
+        EXPECT_EQ(SortCodes::RemoveHiddenText(QString::fromUtf8(c.input), status),
             QString::fromUtf8(c.expected))
             << c.input;
         EXPECT_EQ(status, c.status) << c.input;
@@ -31,16 +31,16 @@ TEST(SortingRemoval, HiddenSpans)
 TEST(SortingRemoval, IgnoredSpanCodesAndPrintedText)
 {
     CodeStatus status = CodeStatusOk;
-    EXPECT_EQ(
-        Sorting::RemoveIgnoredTextCodes(QStringLiteral("a/y1b"), status), QStringLiteral("a/y1b"));
+    EXPECT_EQ(SortCodes::RemoveIgnoredTextCodes(QStringLiteral("a/y1b"), status),
+        QStringLiteral("a/y1b"));
     EXPECT_EQ(status, CodeStatusUnmatchedIgnored);
-    EXPECT_EQ(Sorting::RemoveSortCodes(QStringLiteral("/y1The /y0Times/z1 x/z0"), status),
+    EXPECT_EQ(SortCodes::RemoveSortCodes(QStringLiteral("/y1The /y0Times/z1 x/z0"), status),
         QStringLiteral("The Times"));
     EXPECT_EQ(status, CodeStatusOk);
-    EXPECT_EQ(Sorting::RemoveAllCodes(QStringLiteral("/b1/f2Bold/f0/b0 /y1and/y0/z1z/z0")),
+    EXPECT_EQ(SortCodes::RemoveAllCodes(QStringLiteral("/b1/f2Bold/f0/b0 /y1and/y0/z1z/z0")),
         QStringLiteral("Bold and"));
-    EXPECT_EQ(Sorting::RemoveFormatCodes(QStringLiteral("/b1a/y1b/y0/f3/B1")),
+    EXPECT_EQ(SortCodes::RemoveFormatCodes(QStringLiteral("/b1a/y1b/y0/f3/B1")),
         QStringLiteral("a/y1b/y0/f3/B1"));
-    EXPECT_EQ(
-        Sorting::RemoveHiddenTextCodes(QStringLiteral("a/z1b/z0c/z1d")), QStringLiteral("abc/z1d"));
+    EXPECT_EQ(SortCodes::RemoveHiddenTextCodes(QStringLiteral("a/z1b/z0c/z1d")),
+        QStringLiteral("abc/z1d"));
 }

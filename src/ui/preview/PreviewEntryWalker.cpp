@@ -300,7 +300,7 @@ QString PreviewEntryWalker::MeasuredText(const PreviewEntry &entry)
         : ReadHeadings().Levels[size_t(qBound(0, entry.Level, HeadingCount - 1))]
             + m_records.Page();
     CodeStatus status = CodeStatusOk;
-    return Sorting::RemoveHiddenText(text, status);
+    return SortCodes::RemoveHiddenText(text, status);
 }
 
 QString PreviewEntryWalker::MainHeading(const PreviewEntry &entry)
