@@ -47,8 +47,8 @@ office() {
 office txt:Text || fail "LibreOffice converts the RTF to text"
 office fodt || fail "LibreOffice converts the RTF to a document"
 
-expected_text=$'A\nApples, 3–5. see also Fruit\ngreen, 12\nB\nBraces }{\\ test, 4\nF\nFruit, 2\nZ\nZebra, 7\nΩmega and Łódź, 9'
-expected_styles=$'Separator\nMain\nSub1\nSeparator\nMain\nSeparator\nMain\nSeparator\nMain\nMain'
+expected_text=$'A\nApples, 3–5. see also Fruit\ngreen, 12\nB\nBraces }{\\ test, 4\nF\nFruit, 2\nZ\nZebra, 7\nΩ\nΩmega and Łódź, 9'
+expected_styles=$'Separator\nMain\nSub1\nSeparator\nMain\nSeparator\nMain\nSeparator\nMain\nSeparator\nMain'
 for i in "${!presets[@]}"; do
     name="preset $i (${presets[$i]})"
     # Text: the non-empty lines without the indent that the Spaces and Tabs presets type

@@ -75,20 +75,17 @@ TEST_F(MainWindowUndoTest, CellEditsAndAddedRecordsAreStepsWalkedWithNamedCaptio
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_EQ(Caption(redo), u"Redo"_s);
 
-    // A record typed into the new row: it is added as the edit box opens on the row, and what
-    // is typed into it is stored as the next step.
+    // A record typed into the new row is stored with its text as the row is left: one step.
     Grid().LastRow();
     PressInGrid(Qt::Key_Down);
     TypeInGrid(u"delta"_s);
     PressInGrid(Qt::Key_Up);
     ASSERT_EQ(RecordCount(), 3);
-    EXPECT_EQ(Caption(undo), u"Undo Edit Main"_s);
-    undo->trigger();
     EXPECT_EQ(Caption(undo), u"Undo Add record"_s);
     undo->trigger();
     EXPECT_EQ(RecordCount(), 2);
+    EXPECT_EQ(Caption(undo), u"Undo Edit Main"_s);
     EXPECT_EQ(Caption(redo), u"Redo Add record"_s);
-    redo->trigger();
     redo->trigger();
     EXPECT_EQ(RecordCount(), 3);
     EXPECT_EQ(MainOf(3), u"delta"_s);
