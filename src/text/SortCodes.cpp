@@ -2,16 +2,6 @@
 
 namespace tav {
 
-namespace {
-
-const QString HiddenOn = QStringLiteral("/z1");
-const QString HiddenOff = QStringLiteral("/z0");
-const QString IgnoredOn = QStringLiteral("/y1");
-const QString IgnoredOff = QStringLiteral("/y0");
-constexpr qsizetype CodeLength = 3;
-
-} // namespace
-
 // Most text holds no code at all; a scan for the slash is far cheaper than looking for
 // each code in turn.
 bool SortCodes::HasCode(const QString &text)

@@ -17,6 +17,12 @@ enum CodeStatus : int {
 class SortCodes
 {
 public:
+    static inline const QString HiddenOn = QStringLiteral("/z1");
+    static inline const QString HiddenOff = QStringLiteral("/z0");
+    static inline const QString IgnoredOn = QStringLiteral("/y1");
+    static inline const QString IgnoredOff = QStringLiteral("/y0");
+    static constexpr qsizetype CodeLength = 3; // every code is a slash and two characters
+
     // Whether text may hold a code at all.
     static bool HasCode(const QString &text);
     // The letters of the on- and off-codes "biuspc".

@@ -16,11 +16,11 @@ namespace {
 
 const QString LevelSeparator = QStringLiteral("  ");
 const QString Space = QStringLiteral(" ");
-const QString HiddenOn = QStringLiteral("/z1");
-const QString HiddenOff = QStringLiteral("/z0");
-const QString IgnoredOn = QStringLiteral("/y1");
-const QString IgnoredOff = QStringLiteral("/y0");
-constexpr qsizetype CodeLength = 3;
+constexpr qsizetype CodeLength = SortCodes::CodeLength;
+const QString &HiddenOn = SortCodes::HiddenOn;
+const QString &HiddenOff = SortCodes::HiddenOff;
+const QString &IgnoredOn = SortCodes::IgnoredOn;
+const QString &IgnoredOff = SortCodes::IgnoredOff;
 
 // The first n code units of text, one fewer where the cut would split a surrogate pair: a
 // key ending in half a character would not read back from the database as it was written.
