@@ -95,6 +95,8 @@ int OnConflict(void *, int kind, sqlite3_changeset_iter *change)
 
 // Record, Entry, Page, Sort Key, Page Key, the flags, the dates and the initials.
 constexpr int RecordsTableColumns = 12;
+constexpr int EntryColumn = 1;
+constexpr int PageColumn = 2;
 
 sqlite3_value *NewValue(sqlite3_changeset_iter *change, int column)
 {
@@ -109,6 +111,15 @@ QString ValueText(sqlite3_value *value)
         return {};
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
     return QString::fromUtf8(text, sqlite3_value_bytes(value));
+}
+
+// Keys are made from Entry and Page alone: a change of flags, dates or initials (Mark,
+// Delete) leaves them as they are.
+bool KeyTextsMayChange(sqlite3_changeset_iter *change, int operation, int columns)
+{
+    if (operation != SQLITE_UPDATE || columns != RecordsTableColumns)
+        return true;
+    return NewValue(change, EntryColumn) || NewValue(change, PageColumn);
 }
 
 QByteArray Checksum(const QByteArray &changeset)
@@ -354,14 +365,15 @@ void UndoHistory::RekeyApplied(const QByteArray &applied, Sorting &sorting)
         if (operation == SQLITE_INSERT && columns == RecordsTableColumns) {
             IndexRecord record;
             record.id = RecordId(static_cast<qint32>(sqlite3_value_int64(NewValue(change, 0))));
-            const QStringList parts = StoredFields::SplitEntry(ValueText(NewValue(change, 1)));
+            const QStringList parts
+                = StoredFields::SplitEntry(ValueText(NewValue(change, EntryColumn)));
             for (int level = 0; level < IndexRecord::HeadingLevels; ++level)
                 record.headings[size_t(level)] = parts[level];
-            record.page = ValueText(NewValue(change, 2));
+            record.page = ValueText(NewValue(change, PageColumn));
             record.sortKey = ValueText(NewValue(change, 3));
             record.pageKey = ValueText(NewValue(change, 4));
             added.push_back(std::move(record));
-        } else if (operation != SQLITE_DELETE) {
+        } else if (operation != SQLITE_DELETE && KeyTextsMayChange(change, operation, columns)) {
             sqlite3_value *key = nullptr;
             if (operation == SQLITE_INSERT)
                 sqlite3changeset_new(change, 0, &key);
