@@ -20,7 +20,8 @@ QString Fields(const TestRecord &r)
         headings.removeLast();
     QString text = headings.join(QStringLiteral(" / ")) + QStringLiteral(" | ") + r.page;
     if (r.marked || r.deleted)
-        text += QStringLiteral(" | ") + (r.marked ? u"M" : u"") + (r.deleted ? u"D" : u"");
+        text += QStringLiteral(" | ") + (r.marked ? QStringLiteral("M") : QString())
+            + (r.deleted ? QStringLiteral("D") : QString());
     return text;
 }
 
@@ -30,6 +31,20 @@ TestRecord Stored(const QString &main, const QString &sub1, const QString &sub2,
     return TestRecord { main, sub1, sub2, sub3, page, false, false, QStringLiteral("AB"),
         QStringLiteral("CD"), QStringLiteral("2020-01-02 03:04:05"),
         QStringLiteral("2020-01-02 03:04:05") };
+}
+
+RecordEditCommand::Request Req(Kind kind, std::vector<RecordId> ids, int field = 0,
+    HeadingSwap::Mode mode = HeadingSwap::Mode::MainSub1,
+    std::optional<QString> with = std::nullopt, const QString &pages = QString())
+{
+    RecordEditCommand::Request request;
+    request.kind = kind;
+    request.records = std::move(ids);
+    request.field = field;
+    request.mode = mode;
+    request.with = std::move(with);
+    request.pages = pages;
+    return request;
 }
 
 class RecordEditCommandTest : public ShellFixture
@@ -86,29 +101,30 @@ TEST_F(RecordEditCommandTest, EachCommandChangesItsSelectionAndUndoGivesEveryCol
     const QString acd = QStringLiteral("A /  / C / D | 3");
     const QString wild = QStringLiteral("cats, wild / b / c / d | see felines");
     const Case cases[] = {
-        { "mark", { Kind::Mark, Ids({ 1, 3 }) },
+        { "mark", Req(Kind::Mark, Ids({ 1, 3 })),
             { washington + QStringLiteral(" | M"), cats, acd + QStringLiteral(" | M"), wild } },
-        { "delete", { Kind::Delete, Ids({ 2 }) },
+        { "delete", Req(Kind::Delete, Ids({ 2 })),
             { washington, cats + QStringLiteral(" | D"), acd, wild } },
-        { "swap with a SmartSwap word", { Kind::Swap, Ids({ 1 }) },
+        { "swap with a SmartSwap word", Req(Kind::Swap, Ids({ 1 })),
             { QStringLiteral("population / of Washington | 12"), cats, acd, wild } },
-        { "swap of Sub1 and Sub2", { Kind::Swap, Ids({ 2 }), HeadingSwap::Mode::Sub1Sub2 },
+        { "swap of Sub1 and Sub2", Req(Kind::Swap, Ids({ 2 }), 0, HeadingSwap::Mode::Sub1Sub2),
             { washington, QStringLiteral("cats / fleas / diseases of | 15-17"), acd, wild } },
-        { "duplicate in selection order", { Kind::Duplicate, Ids({ 3, 1 }) },
+        { "duplicate in selection order", Req(Kind::Duplicate, Ids({ 3, 1 })),
             { washington, cats, acd, wild, acd, washington } },
-        { "duplicate, swap and combine", { Kind::DuplicateSwapCombine, Ids({ 2 }), {}, 2 },
+        { "duplicate, swap and combine", Req(Kind::DuplicateSwapCombine, Ids({ 2 }), 2),
             { washington, cats, acd, wild, QStringLiteral("diseases of cats / fleas | 15-17") } },
-        { "combine", { Kind::Combine, Ids({ 4 }), {}, 3 },
+        { "combine", Req(Kind::Combine, Ids({ 4 }), 3),
             { washington, cats, acd, QStringLiteral("cats, wild / b c / d | see felines") } },
-        { "promote with a given joiner", { Kind::Promote, Ids({ 2 }), {}, 2, QStringLiteral(": ") },
+        { "promote with a given joiner",
+            Req(Kind::Promote, Ids({ 2 }), 2, {}, QStringLiteral(": ")),
             { washington, QStringLiteral("cats: diseases of / fleas | 15-17"), acd, wild } },
-        { "demote with the user's separator", { Kind::Demote, Ids({ 4 }), {}, 1 },
+        { "demote with the user's separator", Req(Kind::Demote, Ids({ 4 }), 1),
             { washington, cats, acd, QStringLiteral("cats / wild / b / c | see felines") } },
-        { "shift left to main", { Kind::ShiftLeftToMain, Ids({ 3 }), {}, 2 },
+        { "shift left to main", Req(Kind::ShiftLeftToMain, Ids({ 3 }), 2),
             { washington, cats, QStringLiteral("C / D | 3"), wild } },
-        { "shift right", { Kind::ShiftRight, Ids({ 1 }), {}, 1 },
+        { "shift right", Req(Kind::ShiftRight, Ids({ 1 }), 1),
             { QStringLiteral(" / Washington / population of | 12"), cats, acd, wild } },
-        { "paste pages", { Kind::PastePages, Ids({ 1 }), {}, 0, {}, QStringLiteral("3,5") },
+        { "paste pages", Req(Kind::PastePages, Ids({ 1 }), 0, {}, {}, QStringLiteral("3,5")),
             { washington, cats, acd, wild, QStringLiteral("Washington / population of | 3"),
                 QStringLiteral("Washington / population of | 5") } },
     };
@@ -154,11 +170,11 @@ TEST_F(RecordEditCommandTest, AFieldTheCommandCannotTakeIsRefusedWithItsNotice)
     const QList<TestRecord> stored = ReadRecords(path);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        EXPECT_FALSE(RecordEditCommand(session, ui).Run({ c.kind, Ids({ 1 }), {}, c.field }).done);
+        EXPECT_FALSE(RecordEditCommand(session, ui).Run(Req(c.kind, Ids({ 1 }), c.field)).done);
         EXPECT_EQ(TakeMessages(), QStringList { c.message });
     }
     session.Style().SubheadingLevels = 1;
-    EXPECT_FALSE(RecordEditCommand(session, ui).Run({ Kind::Demote, Ids({ 1 }), {}, 2 }).done);
+    EXPECT_FALSE(RecordEditCommand(session, ui).Run(Req(Kind::Demote, Ids({ 1 }), 2)).done);
     EXPECT_EQ(TakeMessages().size(), 1);
     EXPECT_EQ(ReadRecords(path), stored);
 }
@@ -167,7 +183,7 @@ TEST_F(RecordEditCommandTest, CancelledCommandChangesNothing)
 {
     const QList<TestRecord> stored = ReadRecords(path);
     ui.cancelAfterProgressCalls = 2;
-    EXPECT_FALSE(RecordEditCommand(session, ui).Run({ Kind::Swap, Ids({ 1, 2, 3, 4 }) }).done);
+    EXPECT_FALSE(RecordEditCommand(session, ui).Run(Req(Kind::Swap, Ids({ 1, 2, 3, 4 }))).done);
     EXPECT_EQ(ReadRecords(path), stored);
 }
 
