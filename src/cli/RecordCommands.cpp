@@ -15,6 +15,7 @@ namespace {
 
 const QString ViewOption = QStringLiteral("view");
 const QString KeysOption = QStringLiteral("keys");
+const QString FlagsOption = QStringLiteral("flags");
 
 constexpr int HeadingLevels = 4;
 
@@ -44,8 +45,8 @@ QList<CliCommand> RecordCommands::Commands()
             QStringLiteral("add one record and print its record number"), &RecordCommands::Add },
         CliCommand { QStringLiteral("records"), { QStringLiteral("FILE.tvx") },
             { QCommandLineOption(ViewOption, QString(), QStringLiteral("V")),
-                QCommandLineOption(KeysOption) },
-            QStringLiteral("[--view entered|sorted|page] [--keys]"),
+                QCommandLineOption(KeysOption), QCommandLineOption(FlagsOption) },
+            QStringLiteral("[--view entered|sorted|page] [--keys] [--flags]"),
             QStringLiteral("list the records in a view, tab-separated, with a header line"),
             &RecordCommands::Records },
     };
@@ -77,12 +78,12 @@ void RecordCommands::Add(CommandContext &context)
 void RecordCommands::Records(CommandContext &context)
 {
     const int sortMode = CommandContext::SortModeOf(context.Value(ViewOption));
-    const bool withKeys = context.IsSet(KeysOption);
+    const RecordTable::Columns columns { context.IsSet(KeysOption), context.IsSet(FlagsOption) };
     IndexData &index = context.OpenIndex(context.Positional(0));
     index.SetSortMode(sortMode);
     index.OpenDynaset(IndexData::View);
 
-    RecordTable::Write(index, context.Out(), withKeys);
+    RecordTable::Write(index, context.Out(), columns);
 }
 
 } // namespace tav

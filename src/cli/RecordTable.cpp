@@ -3,21 +3,44 @@
 #include "cli/TabularWriter.h"
 #include "storage/IndexData.h"
 
+#include <QDateTime>
+
 namespace tav {
 
-void RecordTable::Write(IndexData &records, QTextStream &out, bool withKeys)
+namespace {
+
+QString Flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString DateOf(const QDateTime &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
+
+void RecordTable::Write(IndexData &records, QTextStream &out, Columns columns)
 {
     TabularWriter table(out);
     QStringList header = { QStringLiteral("Record"), QStringLiteral("Main"), QStringLiteral("Sub1"),
         QStringLiteral("Sub2"), QStringLiteral("Sub3"), QStringLiteral("Page") };
-    if (withKeys)
+    if (columns.keys)
         header << QStringLiteral("Sort Key") << QStringLiteral("Page Key");
+    if (columns.flags)
+        header << QStringLiteral("Marked") << QStringLiteral("Deleted") << QStringLiteral("Creator")
+               << QStringLiteral("Editor") << QStringLiteral("Date Created")
+               << QStringLiteral("Date Edited");
     table.WriteRow(header);
     for (records.MoveFirst(); !records.EndOfFile(); records.MoveNext()) {
         QStringList row = { QString::number(records.Record()), records.Main(), records.Sub1(),
             records.Sub2(), records.Sub3(), records.Page() };
-        if (withKeys)
+        if (columns.keys)
             row << records.SortKey() << records.PageKey();
+        if (columns.flags)
+            row << Flag(records.Marked()) << Flag(records.Deleted()) << records.Owner()
+                << records.Editor() << DateOf(records.Created()) << DateOf(records.Edited());
         table.WriteRow(row);
     }
 }

@@ -7,11 +7,17 @@ namespace tav {
 class IndexData;
 
 // The records of a cursor, in its order, as a table with a header line: record number, the
-// four headings and the locator, and with keys the sort and page keys.
+// four headings and the locator, then the columns asked for.
 class RecordTable
 {
 public:
-    static void Write(IndexData &records, QTextStream &out, bool withKeys);
+    struct Columns
+    {
+        bool keys = false; // the sort and page keys
+        bool flags = false; // Marked and Deleted (1 or 0), creator, editor and both dates
+    };
+
+    static void Write(IndexData &records, QTextStream &out, Columns columns);
 };
 
 } // namespace tav

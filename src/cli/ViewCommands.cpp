@@ -23,6 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString ModeOption = u"mode"_s;
 const QString KeysOption = u"keys"_s;
+const QString FlagsOption = u"flags"_s;
 const QString GroupTextOption = u"group-text"_s;
 const QString LevelOption = u"level"_s;
 const QString GroupMainOption = u"group-main"_s;
@@ -71,7 +72,7 @@ QList<QCommandLineOption> Options()
     for (const auto &[name, value] : valued)
         options.append(QCommandLineOption(name, QString(), value));
     for (const QString &flag :
-        { KeysOption, MarkedOption, DeletedOption, CreatedOption, EditedOption })
+        { KeysOption, FlagsOption, MarkedOption, DeletedOption, CreatedOption, EditedOption })
         options.append(QCommandLineOption(flag));
     return options;
 }
@@ -181,7 +182,7 @@ QList<CliCommand> ViewCommands::Commands()
             u"[--editor XYZ]] [--mode entered|sorted|page] [--group-text T [--level "
             u"main|sub1|sub2|sub3] | --group-main M | --group-records N,... | --group-locator "
             u"PAGE [--to PAGE] [--volume V] [--chapter C] | --group-volume V [--group-chapter C]] "
-            u"[--keys]"_s,
+            u"[--keys] [--flags]"_s,
             u"sets the filter, the order and a group as the program does, keeps them with the "
             u"index and lists the records of the view"_s,
             &ViewCommands::View },
@@ -208,7 +209,8 @@ void ViewCommands::View(CommandContext &context)
         shell.Require(ViewModes(session, window).SetViewMode(*mode));
     if (group)
         shell.Require(group());
-    RecordTable::Write(session.ViewIndex(), context.Out(), context.IsSet(KeysOption));
+    RecordTable::Write(session.ViewIndex(), context.Out(),
+        { context.IsSet(KeysOption), context.IsSet(FlagsOption) });
 }
 
 } // namespace tav

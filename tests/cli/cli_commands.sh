@@ -629,5 +629,58 @@ expect_failure "one group at a time"
 run view "$views" --mode grouped
 expect_failure "an unknown order"
 
+# --- record editing commands on a list of records, each one undo step
+edits="$work/edits.tvx"
+run new "$edits"
+run add "$edits" --main "Washington" --sub1 "population of" --page "12"
+run add "$edits" --main "cats" --sub1 "diseases of" --sub2 "fleas" --page "15-17"
+run add "$edits" --main "A" --sub2 "C" --sub3 "D" --page "3"
+run style "$edits" set "SmartSwap" "List" "of"
+edit_headings() { # the records' number, headings and page, one line each, "|" between fields
+    run records "$edits"
+    tail -n +2 "$work/out" | tr '\t' '|'
+}
+edits_before=$(edit_headings)
+run edit "$edits" swap --records 1
+expect_success "edit swap"
+expect_output "edit prints what it did and the records" 'Swap 1 record: changed 1\n'
+[[ "$(edit_headings | head -1)" == "1|population|of Washington|||12" ]] &&
+    pass "swap keeps a SmartSwap word before the heading" || fail "swap" "$(edit_headings)"
+run edit "$edits" duplicate-swap-combine --records 2 --field sub1
+expect_output "duplicate, swap and combine adds a record" 'Duplicate, Swap and Combine 1 record: added 4\n'
+[[ "$(edit_headings | tail -1)" == "4|diseases of cats|fleas|||15-17" ]] &&
+    pass "the copy combines the swapped heading" || fail "duplicate-swap-combine" "$(edit_headings)"
+run edit "$edits" shift-left-to-main --records 3 --field sub1
+[[ "$(edit_headings | sed -n 3p)" == "3|C|D|||3" ]] &&
+    pass "shift left to main closes the empty levels" || fail "shift-left-to-main" "$(edit_headings)"
+run edit "$edits" mark --records 1-2,4
+expect_output "mark names the records" 'Mark 3 records: changed 1,2,4\n'
+run records "$edits" --flags
+head -1 "$work/out" | grep -q $'Page\tMarked\tDeleted\tCreator\tEditor\tDate Created\tDate Edited$' &&
+    pass "records --flags adds the flag columns" || fail "records --flags" "$(head -1 "$work/out")"
+[[ "$(cut -f7,8 "$work/out" | tail -n +2 | tr '\t\n' ': ')" == "1:0 1:0 0:0 1:0 " ]] &&
+    pass "the marked records show 1" || fail "marked flags" "$(cat "$work/out")"
+run undo "$edits" --steps 4
+expect_success "each edit is one undo step"
+[[ "$(edit_headings)" == "$edits_before" ]] &&
+    pass "undo gives the records back" || fail "undo of edits" "$(edit_headings)"
+run records "$edits" --flags
+cp "$work/out" "$work/edits-before-refusals"
+for bad in "--records 9" "--records 2-1" "--records x" "--records 1,1" "--records="; do
+    # shellcheck disable=SC2086 # the option and its value are two words
+    run edit "$edits" delete $bad
+    expect_failure "edit refuses $bad"
+done
+run edit "$edits" shift-left --records 1 --field main
+expect_failure "shift left of Main is refused"
+grep -q 'Cannot Shift Left field "Main".' "$work/err" &&
+    pass "the refusal quotes the program's notice" || fail "shift-left main" "$(cat "$work/err")"
+run edit "$edits" frobnicate --records 1
+expect_failure "an unknown edit command"
+run edit "$edits" combine --records 1
+expect_failure "combine needs a field"
+run records "$edits" --flags
+expect_unchanged "refused edits change nothing" "$work/out" "$work/edits-before-refusals"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -155,6 +155,8 @@ enum class Command {
     // Only on the grid cell's pop-up menu.
     DuplicateMainHeading,
     GroupSelection,
+    // Edit menu: tab-separated rows copied from a spreadsheet become records.
+    PasteAsRecords,
 };
 
 } // namespace tav

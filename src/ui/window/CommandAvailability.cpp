@@ -65,6 +65,24 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::SelectRecord:
     case Command::Undo:
     case Command::Redo:
+    case Command::Mark:
+    case Command::Unmark:
+    case Command::Delete:
+    case Command::Undelete:
+    case Command::Duplicate:
+    case Command::DuplicateSwap:
+    case Command::DuplicateSwapCombine:
+    case Command::SwapMainSub1:
+    case Command::Combine:
+    case Command::Promote:
+    case Command::Demote:
+    case Command::ShiftLeft:
+    case Command::ShiftRight:
+    case Command::ShiftLeftToMain:
+    case Command::Copy:
+    case Command::Cut:
+    case Command::Paste:
+    case Command::PasteAsRecords:
         return true;
     default:
         return false;

@@ -25,6 +25,8 @@
 #include "ui/window/MainActions.h"
 #include "ui/window/MainCommands.h"
 #include "ui/window/MainStatusBar.h"
+#include "ui/window/RecordClipboardCommands.h"
+#include "ui/window/RecordEditCommands.h"
 #include "ui/window/SortBarSeek.h"
 #include "ui/window/StartPage.h"
 #include "ui/window/StatusTexts.h"
@@ -87,6 +89,12 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           this))
     , m_selectCommands(new EntrySelectCommands(
+          *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
+          this))
+    , m_recordCommands(new RecordEditCommands(
+          *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
+          this))
+    , m_clipboardCommands(new RecordClipboardCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           this))
     , m_undoCommands(new UndoCommands(

@@ -19,6 +19,8 @@ namespace tav {
 
 class DeferredCommands;
 class EntrySelectCommands;
+class RecordClipboardCommands;
+class RecordEditCommands;
 class GeneratedFileNotice;
 class GridColumnCommands;
 class GridPane;
@@ -156,6 +158,8 @@ private:
     MainCommands *m_commands;
     GridColumnCommands *m_columnCommands;
     EntrySelectCommands *m_selectCommands;
+    RecordEditCommands *m_recordCommands;
+    RecordClipboardCommands *m_clipboardCommands;
     UndoCommands *m_undoCommands;
     ViewMenuCommands *m_viewCommands;
     HelpWindow *m_help = nullptr;

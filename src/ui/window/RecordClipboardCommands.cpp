@@ -1,0 +1,124 @@
+#include "ui/window/RecordClipboardCommands.h"
+
+#include "commands/RecordClipboardCommand.h"
+#include "commands/RecordClipboardText.h"
+#include "shell/IndexSession.h"
+#include "storage/Interaction.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/window/GuardedCommand.h"
+#include "ui/window/MainActions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <utility>
+
+namespace tav {
+
+namespace {
+
+std::vector<RecordId> IdsOf(const QStringList &bookmarks)
+{
+    std::vector<RecordId> ids;
+    ids.reserve(size_t(bookmarks.size()));
+    for (const QString &bookmark : bookmarks)
+        ids.push_back(RecordId(bookmark.toInt()));
+    return ids;
+}
+
+} // namespace
+
+RecordClipboardCommands::RecordClipboardCommands(
+    MainActions &actions, IndexSession &session, std::function<TAVGrid *()> grid, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_grid(std::move(grid))
+{
+    const auto on = [this, &actions](Command command, std::function<void()> work) {
+        connect(actions.Action(command), &QAction::triggered, this,
+            [this, work = std::move(work)] { GuardedCommand::Run(m_session.Ui(), work); });
+    };
+    on(Command::Copy, [this] { Copy(false); });
+    on(Command::Cut, [this] { Copy(true); });
+    on(Command::Paste, [this] { Paste(false); });
+    on(Command::PasteAsRecords, [this] { Paste(true); });
+}
+
+TAVGrid *RecordClipboardCommands::OpenGrid() const
+{
+    TAVGrid *grid = m_grid();
+    return m_session.IsOpen() ? grid : nullptr;
+}
+
+void RecordClipboardCommands::Copy(bool cut)
+{
+    TAVGrid *grid = OpenGrid();
+    if (!grid)
+        return;
+    if (grid->Selection().IsEmpty()) {
+        // The edit box copies and cuts its own text with its keys.
+        if (grid->Editing() || cut) {
+            grid->Beep();
+            return;
+        }
+        QGuiApplication::clipboard()->setText(grid->Buffer().BufferedData(grid->FieldNo()));
+        return;
+    }
+    grid->CommitAll(false);
+    const std::vector<RecordId> ids = IdsOf(grid->Selection().MarkedRecs());
+    RecordClipboardCommand command(m_session, m_session.Ui());
+    RecordClipboardCommand::Copied copied;
+    RecordBatch::Result result;
+    {
+        WaitCursor wait;
+        copied = cut ? command.Cut(ids, result) : command.Copy(ids);
+    }
+    auto *data = new QMimeData;
+    data->setData(RecordClipboardText::MimeType(), copied.privateText.toUtf8());
+    data->setText(copied.plainText);
+    QGuiApplication::clipboard()->setMimeData(data);
+    if (cut && result.done) {
+        grid->SelectBookmarks({});
+        m_session.ApplyRecordChanges(result.changes);
+    }
+}
+
+void RecordClipboardCommands::Paste(bool fromPlainText)
+{
+    TAVGrid *grid = OpenGrid();
+    if (!grid)
+        return;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    std::vector<IndexRecord> records;
+    if (data && fromPlainText && data->hasText())
+        records = RecordClipboardText::FromPlain(data->text());
+    else if (data && !fromPlainText && data->hasFormat(RecordClipboardText::MimeType()))
+        records = RecordClipboardText::FromPrivate(
+            QString::fromUtf8(data->data(RecordClipboardText::MimeType())));
+    if (records.empty()) {
+        m_session.Ui().Message(fromPlainText
+                ? QStringLiteral("The clipboard holds no text to make records of.")
+                : QStringLiteral("The clipboard holds no records. To make records of text copied "
+                                 "from another program, use Paste as Records."),
+            QStringLiteral("Notice"), Interaction::Icon::Information);
+        return;
+    }
+    grid->CommitAll(false);
+    RecordBatch::Result result;
+    {
+        WaitCursor wait;
+        result = RecordClipboardCommand(m_session, m_session.Ui()).Paste(std::move(records));
+    }
+    if (!result.done)
+        return;
+    m_session.ApplyRecordChanges(result.changes);
+    QStringList bookmarks;
+    for (const RecordId id : result.added)
+        bookmarks.append(id.ToString());
+    grid->SelectBookmarks(bookmarks);
+}
+
+} // namespace tav

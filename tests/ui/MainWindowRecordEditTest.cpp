@@ -1,0 +1,105 @@
+// The Edit menu's record commands in the main window: they work on the grid's selection,
+// ask for the field where the command needs one, and are each one step Undo takes back.
+
+#include "MainWindowFixture.h"
+
+#include "shell/IndexSession.h"
+#include "storage/IndexData.h"
+#include "text/Sorting.h"
+#include "ui/dialogs/FieldPickerDialog.h"
+#include "ui/grid/TAVGrid.h"
+#include "ui/window/GridPane.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tav::test {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class MainWindowRecordEditTest : public MainWindowFixture
+{
+protected:
+    TAVGrid &Grid() { return window->Grid()->Grid(); }
+
+    // Main | Sub1 and the marked flag of every record as stored, in record order.
+    QStringList Stored()
+    {
+        IndexData reader(sorting);
+        reader.SetDatabaseName(window->Session().Path());
+        QStringList rows;
+        for (reader.MoveFirst(); !reader.EndOfFile(); reader.MoveNext())
+            rows.append(
+                reader.Main() + u" | "_s + reader.Sub1() + (reader.Marked() ? u" M"_s : u""_s));
+        return rows;
+    }
+
+    Sorting sorting;
+};
+
+TEST_F(MainWindowRecordEditTest, MarkActsOnTheSelectionAndUndoTakesItBack)
+{
+    Start({ MakeIndex(u"mark.tvx"_s, { u"alpha"_s, u"beta"_s }) });
+    responder.messages.clear();
+    QAction *mark = Action(Command::Mark);
+    ASSERT_TRUE(mark->isEnabled());
+    mark->trigger();
+    EXPECT_EQ(Stored(), (QStringList { u"alpha | "_s, u"beta | "_s })) << "no selection: a beep";
+
+    Action(Command::SelectAll)->trigger();
+    mark->trigger();
+    EXPECT_EQ(Stored(), (QStringList { u"alpha |  M"_s, u"beta |  M"_s }));
+    QAction *undo = Action(Command::Undo);
+    EXPECT_EQ(undo->text().remove(u'&'), u"Undo Mark 2 records"_s);
+    undo->trigger();
+    EXPECT_EQ(Stored(), (QStringList { u"alpha | "_s, u"beta | "_s }));
+    EXPECT_TRUE(responder.messages.isEmpty());
+}
+
+TEST_F(MainWindowRecordEditTest, DemoteOfASelectionAsksForTheFieldAndItsSeparator)
+{
+    Start({ MakeIndex(u"demote.tvx"_s, { u"cats, wild"_s, u"dogs; tame"_s }) });
+    responder.messages.clear();
+    Action(Command::SelectAll)->trigger();
+
+    // A name not in the list keeps the dialog open with a notice; the second try picks Main.
+    QString caption;
+    responder.steps.push_back([&caption](QDialog &dialog) {
+        auto &picker = static_cast<FieldPickerDialog &>(dialog);
+        caption = dialog.windowTitle();
+        EXPECT_EQ(picker.FieldBox()->currentText(), u"Main"_s);
+        EXPECT_EQ(picker.WithBox()->text(), u", "_s);
+        picker.FieldBox()->setEditText(u"Sub9"_s);
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->isDefault())
+                button->click();
+        }
+        picker.FieldBox()->setEditText(u"main"_s);
+        picker.WithBox()->setText(u"; "_s);
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->isDefault())
+                button->click();
+        }
+    });
+    Action(Command::Demote)->trigger();
+    EXPECT_EQ(caption, u"Select Field"_s);
+    EXPECT_EQ(
+        responder.messages, QStringList { u"Notice: You must choose from the supplied list."_s });
+    EXPECT_EQ(Stored(), (QStringList { u" | cats, wild"_s, u"dogs | tame"_s }));
+
+    Action(Command::Undo)->trigger();
+    EXPECT_EQ(Stored(), (QStringList { u"cats, wild | "_s, u"dogs; tame | "_s }));
+
+    // Cancelling the picker changes nothing.
+    Action(Command::SelectAll)->trigger();
+    Action(Command::Demote)->trigger();
+    EXPECT_EQ(Stored(), (QStringList { u"cats, wild | "_s, u"dogs; tame | "_s }));
+}
+
+} // namespace
+} // namespace tav::test
