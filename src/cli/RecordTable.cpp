@@ -5,7 +5,8 @@
 
 namespace tav {
 
-void RecordTable::Write(IndexData &records, QTextStream &out, bool withKeys)
+void RecordTable::Write(IndexData &records, QTextStream &out, bool withKeys,
+    const std::function<bool(qint32 record)> &include)
 {
     TabularWriter table(out);
     QStringList header = { QStringLiteral("Record"), QStringLiteral("Main"), QStringLiteral("Sub1"),
@@ -14,6 +15,8 @@ void RecordTable::Write(IndexData &records, QTextStream &out, bool withKeys)
         header << QStringLiteral("Sort Key") << QStringLiteral("Page Key");
     table.WriteRow(header);
     for (records.MoveFirst(); !records.EndOfFile(); records.MoveNext()) {
+        if (include && !include(records.Record()))
+            continue;
         QStringList row = { QString::number(records.Record()), records.Main(), records.Sub1(),
             records.Sub2(), records.Sub3(), records.Page() };
         if (withKeys)

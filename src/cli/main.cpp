@@ -6,6 +6,7 @@
 #include "cli/ListTableCommands.h"
 #include "cli/MaintenanceCommands.h"
 #include "cli/RecordCommands.h"
+#include "cli/SearchCommands.h"
 #include "cli/StyleCommands.h"
 #include "cli/ViewCommands.h"
 
@@ -22,7 +23,8 @@ int main(int argc, char *argv[])
         + tav::RecordCommands::Commands() + tav::StyleCommands::Commands()
         + tav::ListTableCommands::Commands() + tav::GenerateCommands::Commands()
         + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands()
-        + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands());
+        + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands()
+        + tav::SearchCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

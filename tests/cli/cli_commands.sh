@@ -625,5 +625,33 @@ expect_failure "one group at a time"
 run view "$views" --mode grouped
 expect_failure "an unknown order"
 
+# --- find and replace
+searched="$work/searched.tvx"
+run new "$searched"
+run add "$searched" --main "Smith, John" --page 7
+run add "$searched" --main "the cat" --sub1 "cat food" --page 9
+run add "$searched" --main "Goldsmith" --page "see Smith"
+run find "$searched" cat
+expect_output "find lists the matching records with a header" "$header"'2\tthe cat\tcat food\t\t\t9\n'
+grep -qx "1 matching records" "$work/err" &&
+    pass "find counts its matches on standard error" || fail "find counts its matches" "$(cat "$work/err")"
+run find "$searched" '<smi' --patterns --fields main
+expect_output "a start anchor keeps Goldsmith out" "$header"'1\tSmith, John\t\t\t\t7\n'
+run find "$searched" 'SMITH' --match-case
+expect_output "match case finds nothing in other letter cases" "$header"
+[[ $status -eq 0 ]] && pass "find without a match exits 0" || fail "find without a match exits 0" "status $status"
+run find "$searched" '(' --regex
+expect_failure "a broken regular expression is refused"
+run find "$searched" cat --fields main,bogus
+expect_failure "an unknown field is refused"
+run replace "$searched" '{~}, {~}' '{2} {1}' --patterns
+expect_output "replace counts matches and records" 'Replaced 1 matches in 1 records\n'
+expect_records "replace rearranges with group references" "$searched" "John Smith the cat Goldsmith"
+run replace "$searched" cat dog
+expect_output "replace all in one record" 'Replaced 2 matches in 1 records\n'
+run undo "$searched"
+expect_output "replace all is one undo step" 'Undo Replace in 1 record\t1\n'
+expect_records "undo gives the replaced text back" "$searched" "John Smith the cat Goldsmith"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -1,0 +1,151 @@
+#include "cli/SearchCommands.h"
+
+#include "cli/CliError.h"
+#include "cli/CliInteraction.h"
+#include "cli/CommandContext.h"
+#include "cli/RecordTable.h"
+#include "commands/FindReplace.h"
+#include "storage/IndexData.h"
+
+#include <QSet>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace tav {
+
+namespace {
+
+const QString PatternsOption = QStringLiteral("patterns");
+const QString RegexOption = QStringLiteral("regex");
+const QString MatchCaseOption = QStringLiteral("match-case");
+const QString MaintainCaseOption = QStringLiteral("maintain-case");
+const QString WholeFieldOption = QStringLiteral("whole-field");
+const QString FieldsOption = QStringLiteral("fields");
+const QString ViewOption = QStringLiteral("view");
+
+QList<QCommandLineOption> SearchOptions()
+{
+    return { QCommandLineOption(PatternsOption), QCommandLineOption(RegexOption),
+        QCommandLineOption(MatchCaseOption),
+        QCommandLineOption(FieldsOption, QString(), QStringLiteral("F")),
+        QCommandLineOption(ViewOption, QString(), QStringLiteral("V")) };
+}
+
+const QString SearchSynopsis = QStringLiteral("[--patterns|--regex] [--match-case] "
+                                              "[--fields main,sub1,sub2,sub3,page] "
+                                              "[--view entered|sorted|page]");
+
+// The fields named in a --fields list, in the order the records hold them.
+std::vector<int> FieldsOf(const QString &list)
+{
+    static const QStringList names = { QStringLiteral("main"), QStringLiteral("sub1"),
+        QStringLiteral("sub2"), QStringLiteral("sub3"), QStringLiteral("page") };
+    QSet<int> chosen;
+    for (const QString &name : list.split(u',', Qt::SkipEmptyParts)) {
+        const qsizetype index = names.indexOf(name.trimmed().toLower());
+        if (index < 0)
+            throw CliError(
+                QStringLiteral("unknown field '%1': use main, sub1, sub2, sub3 or page").arg(name));
+        chosen.insert(IndexData::ColMain + static_cast<int>(index));
+    }
+    std::vector<int> fields;
+    for (int field = IndexData::ColMain; field <= IndexData::ColPage; ++field) {
+        if (chosen.contains(field))
+            fields.push_back(field);
+    }
+    return fields;
+}
+
+// The view the search walks, opened in the order asked for.
+IndexData &OpenView(CommandContext &context)
+{
+    const int sortMode = CommandContext::SortModeOf(context.Value(ViewOption));
+    IndexData &index = context.OpenIndex(context.Positional(0));
+    index.SetSortMode(sortMode);
+    index.OpenDynaset(IndexData::View);
+    return index;
+}
+
+void WriteCountLine(const QString &line)
+{
+    std::fputs((line + u'\n').toUtf8().constData(), stderr);
+}
+
+} // namespace
+
+QList<CliCommand> SearchCommands::Commands()
+{
+    QList<QCommandLineOption> replaceOptions = SearchOptions();
+    replaceOptions << QCommandLineOption(MaintainCaseOption)
+                   << QCommandLineOption(WholeFieldOption);
+    return {
+        CliCommand { QStringLiteral("find"), { QStringLiteral("FILE.tvx"), QStringLiteral("TEXT") },
+            SearchOptions(), SearchSynopsis,
+            QStringLiteral("list the records with a field that matches TEXT, as records does"),
+            &SearchCommands::Find },
+        CliCommand { QStringLiteral("replace"),
+            { QStringLiteral("FILE.tvx"), QStringLiteral("TEXT"), QStringLiteral("WITH") },
+            replaceOptions, SearchSynopsis + QStringLiteral(" [--maintain-case] [--whole-field]"),
+            QStringLiteral("replace every match of TEXT by WITH as one undo step"),
+            &SearchCommands::Replace },
+    };
+}
+
+SearchSettings SearchCommands::SettingsOf(CommandContext &context)
+{
+    if (context.IsSet(PatternsOption) && context.IsSet(RegexOption))
+        throw CliError(QStringLiteral("--patterns and --regex cannot be used together"));
+    SearchSettings settings;
+    settings.findWhat = context.Positional(1);
+    if (context.IsSet(PatternsOption))
+        settings.mode = PatternMatching::Mode::Patterns;
+    else if (context.IsSet(RegexOption))
+        settings.mode = PatternMatching::Mode::RegularExpression;
+    settings.matchCase = context.IsSet(MatchCaseOption);
+    if (context.IsSet(FieldsOption)) {
+        settings.fields = FieldsOf(context.Value(FieldsOption));
+        if (settings.fields.empty())
+            throw CliError(QStringLiteral("--fields names no field"));
+    }
+    return settings;
+}
+
+void SearchCommands::Find(CommandContext &context)
+{
+    const SearchSettings settings = SettingsOf(context);
+    IndexData &index = OpenView(context);
+    FindReplace finder(index, context.Ui());
+    finder.SetSettings(settings);
+    if (const QString error = finder.SearchTextError(); !error.isEmpty())
+        throw CliError(error);
+    const std::optional<QList<qint32>> matching = finder.MatchingRecords();
+    if (!matching)
+        throw CliError(QStringLiteral("the search was cancelled"));
+    const QSet<qint32> wanted(matching->cbegin(), matching->cend());
+    RecordTable::Write(
+        index, context.Out(), false, [&wanted](qint32 record) { return wanted.contains(record); });
+    WriteCountLine(QStringLiteral("%1 matching records").arg(matching->size()));
+}
+
+void SearchCommands::Replace(CommandContext &context)
+{
+    SearchSettings settings = SettingsOf(context);
+    settings.replaceWith = context.Positional(2);
+    settings.maintainCase = context.IsSet(MaintainCaseOption);
+    settings.wholeField = context.IsSet(WholeFieldOption);
+    IndexData &index = OpenView(context);
+    FindReplace replacer(index, context.Ui());
+    replacer.SetSettings(settings);
+    if (const QString error = replacer.SearchTextError(); !error.isEmpty())
+        throw CliError(error);
+    const auto changes = replacer.PlanReplaceAll();
+    if (!changes)
+        throw CliError(QStringLiteral("Global Replace was canceled; nothing was changed"));
+    const RecordChanges written = replacer.Apply(*changes);
+    context.Out() << QStringLiteral("Replaced %1 matches in %2 records\n")
+                         .arg(replacer.ReplaceCount())
+                         .arg(written.records.size());
+}
+
+} // namespace tav
