@@ -5,6 +5,8 @@
 #include "cli/CommandContext.h"
 #include "cli/RecordTable.h"
 #include "commands/FindReplace.h"
+#include "commands/GotoEntry.h"
+#include "commands/GotoLocator.h"
 #include "storage/IndexData.h"
 
 #include <QSet>
@@ -23,6 +25,10 @@ const QString MaintainCaseOption = QStringLiteral("maintain-case");
 const QString WholeFieldOption = QStringLiteral("whole-field");
 const QString FieldsOption = QStringLiteral("fields");
 const QString ViewOption = QStringLiteral("view");
+const QString EntryOption = QStringLiteral("entry");
+const QString LocatorOption = QStringLiteral("locator");
+const QString ChapterOption = QStringLiteral("chapter");
+const QString VolumeOption = QStringLiteral("volume");
 
 QList<QCommandLineOption> SearchOptions()
 {
@@ -89,6 +95,16 @@ QList<CliCommand> SearchCommands::Commands()
             replaceOptions, SearchSynopsis + QStringLiteral(" [--maintain-case] [--whole-field]"),
             QStringLiteral("replace every match of TEXT by WITH as one undo step"),
             &SearchCommands::Replace },
+        CliCommand { QStringLiteral("goto"), { QStringLiteral("FILE.tvx") },
+            { QCommandLineOption(EntryOption, QString(), QStringLiteral("M")),
+                QCommandLineOption(LocatorOption, QString(), QStringLiteral("PAGE")),
+                QCommandLineOption(ChapterOption, QString(), QStringLiteral("C")),
+                QCommandLineOption(VolumeOption, QString(), QStringLiteral("V")),
+                QCommandLineOption(ViewOption, QString(), QStringLiteral("V")) },
+            QStringLiteral("--entry \"Main[; Sub1...]\" | --locator PAGE [--chapter C] "
+                           "[--volume V] [--view entered|sorted|page]"),
+            QStringLiteral("print the record number Go to Entry or Go to Locator lands on"),
+            &SearchCommands::Goto },
     };
 }
 
@@ -146,6 +162,32 @@ void SearchCommands::Replace(CommandContext &context)
     context.Out() << QStringLiteral("Replaced %1 matches in %2 records\n")
                          .arg(replacer.ReplaceCount())
                          .arg(written.records.size());
+}
+
+void SearchCommands::Goto(CommandContext &context)
+{
+    if (context.IsSet(EntryOption) == context.IsSet(LocatorOption))
+        throw CliError(QStringLiteral("give either --entry or --locator"));
+    IndexData &view = OpenView(context);
+    qint32 record = 0;
+    if (context.IsSet(EntryOption)) {
+        IndexSession &session = context.Session();
+        session.ReopenSorted();
+        record = GotoEntry::Find(session.SortedIndex(), context.SortingRules(),
+            GotoEntry::SplitHeadings(context.Value(EntryOption)));
+        if (record == 0)
+            throw CliError(QStringLiteral("No Match was found."));
+        if (!view.Contains(record))
+            throw CliError(QStringLiteral("The requested record does not exist in the currently "
+                                          "displayed recordset."));
+    } else {
+        record = GotoLocator::Find(view, context.SortingRules().EntryLocators(),
+            { context.Value(LocatorOption), context.Value(ChapterOption),
+                context.Value(VolumeOption) });
+        if (record == 0)
+            throw CliError(QStringLiteral("The specified locator was not found."));
+    }
+    context.Out() << record << u'\n';
 }
 
 } // namespace tav

@@ -8,7 +8,8 @@ namespace tav {
 
 struct SearchSettings;
 
-// Commands that find records by their text and replace what they find.
+// The Search menu's commands: find records by their text, replace what is found, and go
+// to an entry or a page.
 class SearchCommands
 {
 public:
@@ -17,6 +18,7 @@ public:
 private:
     static void Find(CommandContext &context);
     static void Replace(CommandContext &context);
+    static void Goto(CommandContext &context);
     static SearchSettings SettingsOf(CommandContext &context);
 };
 

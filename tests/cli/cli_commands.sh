@@ -653,5 +653,17 @@ run undo "$searched"
 expect_output "replace all is one undo step" 'Undo Replace in 1 record\t1\n'
 expect_records "undo gives the replaced text back" "$searched" "John Smith the cat Goldsmith"
 
+# --- go to an entry or a page
+run goto "$searched" --entry "the"
+expect_output "goto an entry prints its record number" '2\n'
+run goto "$searched" --entry "goldsmith; x"
+expect_output "goto with a subheading that is not there lands on the last of the Main" '3\n'
+run goto "$searched" --locator 9
+expect_output "goto a page" '2\n'
+run goto "$searched" --locator 99
+expect_failure "goto a page that no record has"
+run goto "$searched"
+expect_failure "goto needs an entry or a locator"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

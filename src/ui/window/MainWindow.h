@@ -19,6 +19,7 @@ namespace tav {
 
 class DeferredCommands;
 class EntrySelectCommands;
+class FindReplaceCommands;
 class GeneratedFileNotice;
 class GridColumnCommands;
 class GridPane;
@@ -96,6 +97,7 @@ public:
     QWidget *Widget() override { return this; }
     HelpWindow &Help();
     ViewMenuCommands &ViewCommands() { return *m_viewCommands; }
+    FindReplaceCommands &SearchCommands() { return *m_findReplaceCommands; }
     bool SettingsLoaded() const { return m_settingsLoaded; }
 
     // The status bar's boxes say what the open index's view shows.
@@ -156,6 +158,7 @@ private:
     EntrySelectCommands *m_selectCommands;
     UndoCommands *m_undoCommands;
     ViewMenuCommands *m_viewCommands;
+    FindReplaceCommands *m_findReplaceCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
     // The preview generator over the sorted records of the open index.
