@@ -41,7 +41,6 @@ qint32 GotoEntry::Find(IndexData &sorted, const Sorting &sorting, const QStringL
     QString typedKeys[HeadingLevels];
     for (int level = 0; level <= deepest; ++level)
         typedKeys[level] = sorting.SortHeadingField(typed[level], level);
-    qint32 previous = sorted.Record();
     for (; !sorted.EndOfFile(); sorted.MoveNext()) {
         const QString fields[HeadingLevels]
             = { sorted.Main(), sorted.Sub1(), sorted.Sub2(), sorted.Sub3() };
@@ -54,10 +53,13 @@ qint32 GotoEntry::Find(IndexData &sorted, const Sorting &sorting, const QStringL
             return sorted.Record();
         const QString mainKey = sorting.SortHeadingField(fields[0], 0).left(typedKeys[0].size());
         if (KeyCollation::Compare(mainKey, typedKeys[0]) > 0)
-            return previous;
-        previous = sorted.Record();
+            break;
     }
-    return previous;
+    // Past the typed Main (or at the end): the record before, the last of that Main.
+    sorted.MovePrevious();
+    if (sorted.BeginningOfFile())
+        sorted.MoveFirst();
+    return sorted.Record();
 }
 
 } // namespace tav

@@ -97,7 +97,10 @@ TEST_F(MainWindowFindReplaceTest, ReplaceAllIsOneUndoStep)
     Search(dialog, u"cat"_s, u"dog"_s);
     QTest::mouseClick(&dialog.FindButton(), Qt::LeftButton);
     QTest::mouseClick(&dialog.ReplaceAllButton(), Qt::LeftButton);
-    EXPECT_EQ(responder.messages, QStringList({ u"Notice: 2 entries were replaced."_s }));
+    // The changes are shown first.
+    EXPECT_EQ(responder.messages,
+        QStringList({ u"Please Confirm: Replace All will change 2 fields. Go ahead?"_s,
+            u"Notice: 2 entries were replaced."_s }));
     EXPECT_EQ(MainOf(3), u"the dog"_s);
 
     Action(Command::Undo)->trigger();

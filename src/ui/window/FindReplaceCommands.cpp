@@ -114,8 +114,11 @@ void FindReplaceCommands::ShowGroup(const QList<qint32> &records)
 
 void FindReplaceCommands::RecordsChanged(const RecordChanges &changes)
 {
+    if (changes.IsEmpty())
+        return;
+    Q_EMIT StepRecorded();
     GridPane *pane = m_window.Grid();
-    if (changes.IsEmpty() || !pane)
+    if (!pane)
         return;
     // The view keeps its order while a search walks it; only the rows are drawn again.
     pane->Grid().RedrawGrid();
