@@ -3,6 +3,8 @@
 #include "commands/EditStep.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
+#include "storage/RecordStore.h"
+#include "text/TAVFormat.h"
 
 namespace tav {
 
@@ -72,11 +74,27 @@ std::optional<FindReplace::Match> FindReplace::FindNext()
     return SearchFrom(m_next);
 }
 
+void FindReplace::Relocate(WalkPoint &point)
+{
+    if (point.record == 0 || point.position >= m_records.RecordCount())
+        return;
+    m_records.SetAbsolutePosition(point.position);
+    if (m_records.Record() == point.record)
+        return;
+    if (m_records.FindRecord(point.record)) {
+        point.position = m_records.AbsolutePosition();
+    } else {
+        point.fieldIndex = 0;
+        point.start = 1;
+    }
+}
+
 std::optional<FindReplace::Match> FindReplace::SearchFrom(WalkPoint point)
 {
     m_last.reset();
     if (!SearchTextError().isEmpty())
         return std::nullopt;
+    Relocate(point);
     const int count = m_records.RecordCount();
     BusyScope busy(m_ui, QStringLiteral("Searching..."), count);
     int visited = 0;
@@ -103,6 +121,7 @@ std::optional<FindReplace::Match> FindReplace::SearchFrom(WalkPoint point)
             ++m_findCount;
             Match match { record, field, m_matcher.StartOffset(), m_matcher.MatchEnd(), text,
                 m_settings.wholeField ? m_settings.replaceWith : m_matcher.Replaced() };
+            point.record = record;
             m_matchPoint = point;
             m_next = point;
             if (m_matcher.MatchedWholeField()) {
@@ -186,6 +205,7 @@ std::optional<std::vector<FindReplace::FieldChange>> FindReplace::PlanReplaceAll
     } else if (m_searching) {
         point = m_next;
     }
+    Relocate(point);
     const int count = m_records.RecordCount();
     BusyScope busy(m_ui, QStringLiteral("Replacing..."), count);
     int visited = 0;
@@ -263,27 +283,18 @@ std::optional<QList<qint32>> FindReplace::MatchingRecords()
 
 void FindReplace::WriteField(qint32 record, int field, const QString &text)
 {
-    if (!m_records.FindRecord(record))
+    RecordStore store(*m_records.DatabaseObject(), m_records.SortingRules(),
+        m_records.UserInitials(), m_records.KeepCreatorEditor());
+    std::optional<IndexRecord> stored = store.Read(RecordId(record));
+    if (!stored)
         return;
-    switch (field) {
-    case IndexData::ColMain:
-        m_records.SetMain(text);
-        break;
-    case IndexData::ColSub1:
-        m_records.SetSub1(text);
-        break;
-    case IndexData::ColSub2:
-        m_records.SetSub2(text);
-        break;
-    case IndexData::ColSub3:
-        m_records.SetSub3(text);
-        break;
-    case IndexData::ColPage:
-        m_records.SetPage(text);
-        break;
-    default:
-        break;
-    }
+    // Stored as the grid stores a typed cell: codes in their standard form, no outer spaces.
+    const QString normalized = TAVFormat::Normalize(text).trimmed();
+    if (field == IndexData::ColPage)
+        stored->page = normalized.left(IndexData::MaxPageLength);
+    else
+        stored->headings[static_cast<size_t>(field - IndexData::ColMain)] = normalized;
+    store.Write(*stored);
 }
 
 } // namespace tav

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/RecordChanges.h"
 #include "commands/SearchSettings.h"
+#include "storage/RecordChanges.h"
 #include "text/PatternMatching.h"
 
 #include <QList>
@@ -82,11 +82,17 @@ private:
     struct WalkPoint
     {
         int position = 0;
+        // The record at position when the point was set: a view opened again since (after
+        // a replacement) may hold it elsewhere.
+        qint32 record = 0;
         size_t fieldIndex = 0;
         int start = 1;
     };
 
     std::optional<Match> SearchFrom(WalkPoint point);
+    // Puts the point back on its record when the view moved it; when the record has left
+    // the view, the walk goes on from the start of whatever record took its position.
+    void Relocate(WalkPoint &point);
     bool Includes(qint32 record) const;
     int Step() const;
     QString FieldText(int field) const;

@@ -129,7 +129,11 @@ TEST_F(FindReplaceTest, ReplaceGoesOnAfterTheInsertedTextAndIsOneUndoStep)
     auto match = finder.FindFirst();
     ASSERT_EQ(Describe(match), U("3:1@5"));
     EXPECT_EQ(match->replaced, U("the cats"));
-    EXPECT_EQ(finder.Replace().records, std::vector<qint32>({ 3 }));
+    EXPECT_EQ(finder.Replace().records, std::vector<RecordId>({ RecordId(3) }));
+    // The window opens its view again after a replacement, here in another order: the
+    // search goes on from the same record.
+    m_index->SetSortMode(IndexData::Sorted);
+    m_index->OpenDynaset();
     // «the cats» ends in the inserted text: it is not found again.
     EXPECT_EQ(Describe(finder.FindNext()), U("3:2@1"));
     EXPECT_EQ(FieldOf(3, IndexData::ColMain), U("the cats"));
@@ -155,7 +159,7 @@ TEST_F(FindReplaceTest, ReplaceAllShowsItsChangesAndAppliesThemAsOneStep)
     ASSERT_TRUE(all);
     EXPECT_EQ(all->size(), 3u); // «aaa», «the cat», «cat food»
     const RecordChanges changes = cats.Apply(*all);
-    EXPECT_EQ(changes.records, std::vector<qint32>({ 1, 3 }));
+    EXPECT_EQ(changes.records, std::vector<RecordId>({ RecordId(1), RecordId(3) }));
     EXPECT_EQ(cats.ReplaceCount(), 5);
     EXPECT_EQ(FieldOf(1, IndexData::ColMain), U("AAA"));
     EXPECT_EQ(FieldOf(3, IndexData::ColSub1), U("cAt food"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/FindReplace.h"
-#include "commands/RecordChanges.h"
+#include "storage/RecordChanges.h"
 
 #include <QList>
 #include <QString>
@@ -34,7 +34,8 @@ public:
     virtual void ShowMatch(qint32 record, int field) = 0;
     // Shows the group of these records.
     virtual void ShowGroup(const QList<qint32> &records) = 0;
-    // Records were changed by a replacement: the grid and the preview show them anew.
+    // Records were changed by a replacement: the view is opened again and the grid, the
+    // preview and the Undo command show them anew.
     virtual void RecordsChanged(const RecordChanges &changes) = 0;
     // Shows what Replace All would change; true to go ahead.
     virtual bool ConfirmReplacements(const std::vector<FindReplace::FieldChange> &changes) = 0;

@@ -114,15 +114,8 @@ void FindReplaceCommands::ShowGroup(const QList<qint32> &records)
 
 void FindReplaceCommands::RecordsChanged(const RecordChanges &changes)
 {
-    if (changes.IsEmpty())
-        return;
-    Q_EMIT StepRecorded();
-    GridPane *pane = m_window.Grid();
-    if (!pane)
-        return;
-    // The view keeps its order while a search walks it; only the rows are drawn again.
-    pane->Grid().RedrawGrid();
-    m_window.UpdateStatus();
+    if (!changes.IsEmpty())
+        m_window.Session().ApplyRecordChanges(changes);
 }
 
 bool FindReplaceCommands::ConfirmReplacements(const std::vector<FindReplace::FieldChange> &changes)

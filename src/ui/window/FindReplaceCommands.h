@@ -32,10 +32,6 @@ public:
     void RecordsChanged(const RecordChanges &changes) override;
     bool ConfirmReplacements(const std::vector<FindReplace::FieldChange> &changes) override;
 
-Q_SIGNALS:
-    // A replacement was stored as a step of the undo history.
-    void StepRecorded();
-
 private:
     ViewCommandWindow &m_window;
     ViewWindow &m_view;

@@ -127,8 +127,6 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     LoadSettings();
     ConnectCommands();
     connect(m_commands, &MainCommands::StepRecorded, m_undoCommands, &UndoCommands::Refresh);
-    connect(m_findReplaceCommands, &FindReplaceCommands::StepRecorded, m_undoCommands,
-        &UndoCommands::Refresh);
     setWindowTitle(WindowCaption::ProgramTitle());
     ApplyFont();
     RestoreWindow();
