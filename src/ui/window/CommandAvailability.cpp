@@ -59,6 +59,8 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::GotoRecord:
     case Command::FindReplace:
     case Command::FindNext:
+    case Command::GotoEntry:
+    case Command::GotoLocator:
     case Command::Resort:
     case Command::GroupSelection:
     case Command::SelectAll:

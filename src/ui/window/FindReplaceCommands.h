@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ui/dialogs/FindReplaceHost.h"
+#include "ui/window/Command.h"
 
 #include <QObject>
+
+#include <functional>
 
 namespace tav {
 
@@ -10,8 +13,9 @@ class FindReplaceDialog;
 class ViewCommandWindow;
 class ViewWindow;
 
-// The Search menu's Find/Replace and Find Next: the modeless dialog over the open index's
-// view, with the grid showing each match and refreshed after each replacement.
+// The Search menu's Find/Replace and Find Next (the modeless dialog over the open index's
+// view, with the grid showing each match and refreshed after each replacement), Go to Entry
+// and Go to Locator.
 class FindReplaceCommands : public QObject, public FindReplaceHost
 {
     Q_OBJECT
@@ -33,6 +37,12 @@ public:
     bool ConfirmReplacements(const std::vector<FindReplace::FieldChange> &changes) override;
 
 private:
+    void Bind(Command command, const std::function<void()> &work);
+    void AskGotoEntry();
+    void AskGotoLocator();
+    // Makes the record top and current row of the grid; a notice when the view lacks it.
+    bool ShowRecord(qint32 record);
+
     ViewCommandWindow &m_window;
     ViewWindow &m_view;
     FindReplaceDialog *m_dialog = nullptr;
