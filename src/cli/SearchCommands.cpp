@@ -4,14 +4,19 @@
 #include "cli/CliInteraction.h"
 #include "cli/CommandContext.h"
 #include "cli/RecordTable.h"
+#include "cli/TabularWriter.h"
 #include "commands/FindReplace.h"
 #include "commands/GotoEntry.h"
 #include "commands/GotoLocator.h"
+#include "commands/NamedGroupSearch.h"
+#include "generation/IndexConfiguration.h"
+#include "shell/NamedGroups.h"
 #include "storage/IndexData.h"
 
 #include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tav {
@@ -42,11 +47,18 @@ const QString SearchSynopsis = QStringLiteral("[--patterns|--regex] [--match-cas
                                               "[--fields main,sub1,sub2,sub3,page] "
                                               "[--view entered|sorted|page]");
 
-// The fields named in a --fields list, in the order the records hold them.
-std::vector<int> FieldsOf(const QString &list)
+// The fields' names in --fields lists, in the order the records hold them.
+const QStringList &FieldNames()
 {
     static const QStringList names = { QStringLiteral("main"), QStringLiteral("sub1"),
         QStringLiteral("sub2"), QStringLiteral("sub3"), QStringLiteral("page") };
+    return names;
+}
+
+// The fields named in a --fields list, in the order the records hold them.
+std::vector<int> FieldsOf(const QString &list)
+{
+    const QStringList &names = FieldNames();
     QSet<int> chosen;
     for (const QString &name : list.split(u',', Qt::SkipEmptyParts)) {
         const qsizetype index = names.indexOf(name.trimmed().toLower());
@@ -105,6 +117,15 @@ QList<CliCommand> SearchCommands::Commands()
                            "[--volume V] [--view entered|sorted|page]"),
             QStringLiteral("print the record number Go to Entry or Go to Locator lands on"),
             &SearchCommands::Goto },
+        CliCommand { QStringLiteral("groups"),
+            { QStringLiteral("FILE.tvx"), QStringLiteral("list|set|show"), QStringLiteral("N"),
+                QStringLiteral("NAME"), QStringLiteral("PATTERN") },
+            { QCommandLineOption(FieldsOption, QString(), QStringLiteral("F")),
+                QCommandLineOption(ViewOption, QString(), QStringLiteral("V")) },
+            QStringLiteral("[--fields main,sub1,sub2,sub3,page] [--view entered|sorted|page]"),
+            QStringLiteral("list the nine named groups, set one (N NAME PATTERN) or show the "
+                           "records of one (N), as records does"),
+            &SearchCommands::Groups, 3 },
     };
 }
 
@@ -162,6 +183,67 @@ void SearchCommands::Replace(CommandContext &context)
     context.Out() << QStringLiteral("Replaced %1 matches in %2 records\n")
                          .arg(replacer.ReplaceCount())
                          .arg(written.records.size());
+}
+
+void SearchCommands::Groups(CommandContext &context)
+{
+    const QString action = context.Positional(1);
+    if (action != u"list" && action != u"set" && action != u"show")
+        throw CliError(QStringLiteral("unknown action '%1': use list, set or show").arg(action));
+    IndexData &index = OpenView(context);
+    NamedGroups::Definitions groups = context.Style().NamedGroups;
+    if (action == u"list") {
+        TabularWriter table(context.Out());
+        table.WriteRow({ QStringLiteral("Group"), QStringLiteral("Name"), QStringLiteral("Pattern"),
+            QStringLiteral("Fields") });
+        for (size_t slot = 0; slot < groups.size(); ++slot) {
+            const NamedGroupStyle &group = groups[slot];
+            QStringList fields;
+            const bool flags[] = { group.Main, group.Sub1, group.Sub2, group.Sub3, group.Page };
+            for (int i = 0; i < 5; ++i) {
+                if (flags[i])
+                    fields << FieldNames()[i];
+            }
+            table.WriteRow(
+                { QString::number(slot + 1), group.Name, group.Pattern, fields.join(u',') });
+        }
+        return;
+    }
+    bool isNumber = false;
+    const int slot = context.Positional(2).toInt(&isNumber);
+    if (!isNumber || slot < 1 || slot > IndexStyle::GroupCount)
+        throw CliError(
+            QStringLiteral("the group number must be 1 to %1").arg(IndexStyle::GroupCount));
+    NamedGroupStyle &group = groups[static_cast<size_t>(slot - 1)];
+    if (action == u"set") {
+        if (context.PositionalCount() < 5)
+            throw CliError(QStringLiteral("groups set needs N NAME PATTERN"));
+        group.Name = context.Positional(3);
+        group.Pattern = context.Positional(4);
+        const std::vector<int> fields = context.IsSet(FieldsOption)
+            ? FieldsOf(context.Value(FieldsOption))
+            : SearchSettings().fields;
+        bool *flags[] = { &group.Main, &group.Sub1, &group.Sub2, &group.Sub3, &group.Page };
+        for (int i = 0; i < 5; ++i)
+            *flags[i]
+                = std::find(fields.begin(), fields.end(), IndexData::ColMain + i) != fields.end();
+        NamedGroups::Define(context.Style(), groups);
+        IndexConfiguration(context.Session().ConfigurationStore())
+            .Save(index.DatabaseObject(), context.Style());
+        return;
+    }
+    FindReplace finder(index, context.Ui());
+    finder.SetSettings(NamedGroupSearch::Settings(group));
+    if (const QString error = finder.SearchTextError(); !error.isEmpty())
+        throw CliError(error);
+    const std::optional<QList<qint32>> matching = finder.MatchingRecords();
+    if (!matching)
+        throw CliError(QStringLiteral("the search was cancelled"));
+    if (matching->isEmpty())
+        throw CliError(QStringLiteral("No matching records were found."));
+    const QSet<qint32> wanted(matching->cbegin(), matching->cend());
+    RecordTable::Write(
+        index, context.Out(), false, [&wanted](qint32 record) { return wanted.contains(record); });
 }
 
 void SearchCommands::Goto(CommandContext &context)

@@ -665,5 +665,18 @@ expect_failure "goto a page that no record has"
 run goto "$searched"
 expect_failure "goto needs an entry or a locator"
 
+# --- named groups
+run groups "$searched" set 2 Smiths '+*Smith' --fields main,page
+expect_success "a named group is set"
+run groups "$searched" list
+[[ $status -eq 0 && "$(sed -n 3p "$work/out")" == $'2\tSmiths\t+*Smith\tmain,page' && "$(sed -n 2p "$work/out")" == $'1\tUndefined 1\t\tmain,sub1,sub2,sub3,page' ]] &&
+    pass "groups lists the nine slots" || fail "groups lists the nine slots" "$(cat "$work/out" "$work/err")"
+run groups "$searched" show 2
+expect_output "a named group shows its records" "$header"'1\tJohn Smith\t\t\t\t7\n3\tGoldsmith\t\t\t\tsee Smith\n'
+run groups "$searched" show 1
+expect_failure "an empty named group says so"
+run groups "$searched" set 10 x y
+expect_failure "a group number beyond nine"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -1,6 +1,8 @@
 #include "commands/FindReplace.h"
 
+#include "commands/NamedGroupSearch.h"
 #include "commands/UndoCommand.h"
+#include "generation/NamedGroupStyle.h"
 #include "storage/IndexData.h"
 #include "support/RecordingInteraction.h"
 #include "text/Sorting.h"
@@ -220,6 +222,25 @@ TEST_F(FindReplaceTest, CollectsEachMatchingRecordOnce)
     settings.fields = { IndexData::ColMain };
     finder.SetSettings(settings);
     EXPECT_EQ(finder.MatchingRecords(), QList<qint32>({ 2, 3 }));
+}
+
+TEST_F(FindReplaceTest, NamedGroupsSearchTheirFieldsWithPatterns)
+{
+    NamedGroupStyle group;
+    group.Pattern = U("+S*h");
+    FindReplace finder(*m_index, m_ui);
+    finder.SetSettings(NamedGroupSearch::Settings(group));
+    EXPECT_EQ(finder.MatchingRecords(), QList<qint32>({ 2, 4 }));
+    group.Page = false;
+    finder.SetSettings(NamedGroupSearch::Settings(group));
+    EXPECT_EQ(finder.MatchingRecords(), QList<qint32>({ 2 }));
+    // Without the "+" letter case does not count: «j*s» finds «Jones».
+    group.Pattern = U("+j*s");
+    finder.SetSettings(NamedGroupSearch::Settings(group));
+    EXPECT_EQ(finder.MatchingRecords(), QList<qint32>());
+    group.Pattern = U("j*s");
+    finder.SetSettings(NamedGroupSearch::Settings(group));
+    EXPECT_EQ(finder.MatchingRecords(), QList<qint32>({ 4 }));
 }
 
 TEST_F(FindReplaceTest, AnUnusableSearchTextFindsNothing)
