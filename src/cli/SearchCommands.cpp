@@ -232,6 +232,9 @@ void SearchCommands::Groups(CommandContext &context)
             .Save(index.DatabaseObject(), context.Style());
         return;
     }
+    // The Groups menu offers no slot that was never defined.
+    if (!NamedGroups::MenuItems(context.Style())[slot - 1].enabled)
+        throw CliError(QStringLiteral("group %1 is not defined").arg(slot));
     FindReplace finder(index, context.Ui());
     finder.SetSettings(NamedGroupSearch::Settings(group));
     if (const QString error = finder.SearchTextError(); !error.isEmpty())

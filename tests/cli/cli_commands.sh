@@ -674,7 +674,12 @@ run groups "$searched" list
 run groups "$searched" show 2
 expect_output "a named group shows its records" "$header"'1\tJohn Smith\t\t\t\t7\n3\tGoldsmith\t\t\t\tsee Smith\n'
 run groups "$searched" show 1
-expect_failure "an empty named group says so"
+expect_failure "an undefined named group is refused"
+run groups "$searched" set 3 Nobody zzz
+run groups "$searched" show 3
+expect_failure "a named group without records says so"
+grep -q "No matching records were found." "$work/err" &&
+    pass "the empty group's message" || fail "the empty group's message" "$(cat "$work/err")"
 run groups "$searched" set 10 x y
 expect_failure "a group number beyond nine"
 
