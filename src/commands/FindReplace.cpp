@@ -94,50 +94,61 @@ std::optional<FindReplace::Match> FindReplace::SearchFrom(WalkPoint point)
     m_last.reset();
     if (!SearchTextError().isEmpty())
         return std::nullopt;
+    std::optional<Match> found;
+    const auto test = [this, &found](WalkPoint &at, const QString &text) {
+        // An empty field is tested only from its start, where an empty search text matches
+        // it; further along it has nothing to find.
+        if (text.isEmpty() && at.start != 1)
+            return false;
+        m_matcher.SetTextToSearch(text);
+        m_matcher.SetStartOffset(at.start);
+        if (!m_matcher.IsMatch())
+            return false;
+        ++m_findCount;
+        found = Match { at.record, m_settings.fields[at.fieldIndex], m_matcher.StartOffset(),
+            m_matcher.MatchEnd(), text,
+            m_settings.wholeField ? m_settings.replaceWith : m_matcher.Replaced() };
+        m_matchPoint = at;
+        m_next = at;
+        if (m_matcher.MatchedWholeField()) {
+            // A negated pattern matched the field as a whole: it holds nothing further.
+            ++m_next.fieldIndex;
+            m_next.start = 1;
+        } else {
+            // The next search starts on the character after the start of this match, so
+            // overlapping matches are found.
+            m_next.start = found->start + 1;
+        }
+        return true;
+    };
+    if (Walk(point, QStringLiteral("Searching..."), test) != WalkEnd::Stopped)
+        return std::nullopt;
+    m_last = found;
+    return found;
+}
+
+FindReplace::WalkEnd FindReplace::Walk(WalkPoint &point, const QString &status,
+    const std::function<bool(WalkPoint &, const QString &)> &visit)
+{
     Relocate(point);
     const int count = m_records.RecordCount();
-    BusyScope busy(m_ui, QStringLiteral("Searching..."), count);
+    BusyScope busy(m_ui, status, count);
     int visited = 0;
     for (; point.position >= 0 && point.position < count;
          point.position += Step(), point.fieldIndex = 0, point.start = 1) {
         if (m_ui.CancelRequested())
-            return std::nullopt;
+            return WalkEnd::Cancelled;
         busy.Progress(++visited);
         m_records.SetAbsolutePosition(point.position);
-        const qint32 record = m_records.Record();
-        if (!Includes(record))
+        point.record = m_records.Record();
+        if (!Includes(point.record))
             continue;
         for (; point.fieldIndex < m_settings.fields.size(); ++point.fieldIndex, point.start = 1) {
-            const int field = m_settings.fields[point.fieldIndex];
-            const QString text = FieldText(field);
-            // An empty field is tested only from its start, where an empty search text
-            // matches it; further along it has nothing to find.
-            if (text.isEmpty() && point.start != 1)
-                continue;
-            m_matcher.SetTextToSearch(text);
-            m_matcher.SetStartOffset(point.start);
-            if (!m_matcher.IsMatch())
-                continue;
-            ++m_findCount;
-            Match match { record, field, m_matcher.StartOffset(), m_matcher.MatchEnd(), text,
-                m_settings.wholeField ? m_settings.replaceWith : m_matcher.Replaced() };
-            point.record = record;
-            m_matchPoint = point;
-            m_next = point;
-            if (m_matcher.MatchedWholeField()) {
-                // A negated pattern matched the field as a whole: it holds nothing further.
-                ++m_next.fieldIndex;
-                m_next.start = 1;
-            } else {
-                // The next search starts on the character after the start of this match,
-                // so overlapping matches are found.
-                m_next.start = match.start + 1;
-            }
-            m_last = match;
-            return match;
+            if (visit(point, FieldText(m_settings.fields[point.fieldIndex])))
+                return WalkEnd::Stopped;
         }
     }
-    return std::nullopt;
+    return WalkEnd::Ended;
 }
 
 int FindReplace::ContinueAfter(int start, int end, int replaceLength)
@@ -205,28 +216,16 @@ std::optional<std::vector<FindReplace::FieldChange>> FindReplace::PlanReplaceAll
     } else if (m_searching) {
         point = m_next;
     }
-    Relocate(point);
-    const int count = m_records.RecordCount();
-    BusyScope busy(m_ui, QStringLiteral("Replacing..."), count);
-    int visited = 0;
-    for (; point.position >= 0 && point.position < count;
-         point.position += Step(), point.fieldIndex = 0, point.start = 1) {
-        if (m_ui.CancelRequested())
-            return std::nullopt;
-        busy.Progress(++visited);
-        m_records.SetAbsolutePosition(point.position);
-        const qint32 record = m_records.Record();
-        if (!Includes(record))
-            continue;
-        for (; point.fieldIndex < m_settings.fields.size(); ++point.fieldIndex, point.start = 1) {
-            const int field = m_settings.fields[point.fieldIndex];
-            const QString before = FieldText(field);
-            QString after = before;
-            const int matches = ReplaceEveryMatch(after, point.start);
-            if (matches > 0 && after != before)
-                changes.push_back(FieldChange { record, field, before, after, matches });
-        }
-    }
+    const auto plan = [this, &changes](WalkPoint &at, const QString &before) {
+        QString after = before;
+        const int matches = ReplaceEveryMatch(after, at.start);
+        if (matches > 0 && after != before)
+            changes.push_back(FieldChange {
+                at.record, m_settings.fields[at.fieldIndex], before, after, matches });
+        return false;
+    };
+    if (Walk(point, QStringLiteral("Replacing..."), plan) == WalkEnd::Cancelled)
+        return std::nullopt;
     m_last.reset();
     m_searching = false;
     return changes;

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,11 @@ private:
     };
 
     std::optional<Match> SearchFrom(WalkPoint point);
+    enum class WalkEnd { Stopped, Ended, Cancelled };
+    // Hands each chosen field of the records from point on, in walk order, to visit, with
+    // point on that field; stops where visit returns true.
+    WalkEnd Walk(WalkPoint &point, const QString &status,
+        const std::function<bool(WalkPoint &, const QString &)> &visit);
     // Puts the point back on its record when the view moved it; when the record has left
     // the view, the walk goes on from the start of whatever record took its position.
     void Relocate(WalkPoint &point);
