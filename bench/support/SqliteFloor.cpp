@@ -116,4 +116,20 @@ double SqliteFloor::BulkInsert(const QString &source, const QString &target)
     return seconds;
 }
 
+double SqliteFloor::InstrScan(const QString &path, const QString &word, qint64 &matches)
+{
+    Connection db(path);
+    sqlite3_stmt *scan = db.Prepare(QStringLiteral("SELECT count(*) FROM ") + Table()
+        + QStringLiteral(" WHERE instr([Entry], ?1) > 0 OR instr([Page], ?1) > 0"));
+    if (!scan)
+        return 0;
+    const QByteArray utf8 = word.toUtf8();
+    sqlite3_bind_text(scan, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC);
+    const Clock::time_point start = Clock::now();
+    matches = sqlite3_step(scan) == SQLITE_ROW ? sqlite3_column_int64(scan, 0) : 0;
+    const double seconds = BenchReport::SecondsSince(start);
+    sqlite3_finalize(scan);
+    return seconds;
+}
+
 } // namespace tav::bench

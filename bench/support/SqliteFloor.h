@@ -18,6 +18,10 @@ public:
     // Seconds to copy every record of the index at source into a new file at target with the
     // same table, one prepared insert in one transaction, then to build the two key indexes.
     static double BulkInsert(const QString &source, const QString &target);
+
+    // Seconds to find the records of the index at path whose headings or page contain word,
+    // as SQLite's instr finds it, with the count of those records in matches.
+    static double InstrScan(const QString &path, const QString &word, qint64 &matches);
 };
 
 } // namespace tav::bench

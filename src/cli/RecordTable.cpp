@@ -21,7 +21,8 @@ QString DateOf(const QDateTime &date)
 
 } // namespace
 
-void RecordTable::Write(IndexData &records, QTextStream &out, Columns columns)
+void RecordTable::Write(IndexData &records, QTextStream &out, Columns columns,
+    const std::function<bool(qint32 record)> &include)
 {
     TabularWriter table(out);
     QStringList header = { QStringLiteral("Record"), QStringLiteral("Main"), QStringLiteral("Sub1"),
@@ -34,6 +35,8 @@ void RecordTable::Write(IndexData &records, QTextStream &out, Columns columns)
                << QStringLiteral("Date Edited");
     table.WriteRow(header);
     for (records.MoveFirst(); !records.EndOfFile(); records.MoveNext()) {
+        if (include && !include(records.Record()))
+            continue;
         QStringList row = { QString::number(records.Record()), records.Main(), records.Sub1(),
             records.Sub2(), records.Sub3(), records.Page() };
         if (columns.keys)

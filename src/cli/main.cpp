@@ -7,6 +7,7 @@
 #include "cli/ListTableCommands.h"
 #include "cli/MaintenanceCommands.h"
 #include "cli/RecordCommands.h"
+#include "cli/SearchCommands.h"
 #include "cli/StyleCommands.h"
 #include "cli/ViewCommands.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
         + tav::ListTableCommands::Commands() + tav::GenerateCommands::Commands()
         + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands()
         + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands()
-        + tav::EditCommands::Commands());
+        + tav::EditCommands::Commands() + tav::SearchCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

@@ -681,6 +681,63 @@ run edit "$edits" combine --records 1
 expect_failure "combine needs a field"
 run records "$edits" --flags
 expect_unchanged "refused edits change nothing" "$work/out" "$work/edits-before-refusals"
+# --- find and replace
+searched="$work/searched.tvx"
+run new "$searched"
+run add "$searched" --main "Smith, John" --page 7
+run add "$searched" --main "the cat" --sub1 "cat food" --page 9
+run add "$searched" --main "Goldsmith" --page "see Smith"
+run find "$searched" cat
+expect_output "find lists the matching records with a header" "$header"'2\tthe cat\tcat food\t\t\t9\n'
+grep -qx "1 matching records" "$work/err" &&
+    pass "find counts its matches on standard error" || fail "find counts its matches" "$(cat "$work/err")"
+run find "$searched" '<smi' --patterns --fields main
+expect_output "a start anchor keeps Goldsmith out" "$header"'1\tSmith, John\t\t\t\t7\n'
+run find "$searched" 'SMITH' --match-case
+expect_output "match case finds nothing in other letter cases" "$header"
+[[ $status -eq 0 ]] && pass "find without a match exits 0" || fail "find without a match exits 0" "status $status"
+run find "$searched" '(' --regex
+expect_failure "a broken regular expression is refused"
+run find "$searched" cat --fields main,bogus
+expect_failure "an unknown field is refused"
+run replace "$searched" '{~}, {~}' '{2} {1}' --patterns
+expect_output "replace counts matches and records" 'Replaced 1 matches in 1 records\n'
+expect_records "replace rearranges with group references" "$searched" "John Smith the cat Goldsmith"
+run replace "$searched" cat dog
+expect_output "replace all in one record" 'Replaced 2 matches in 1 records\n'
+run undo "$searched"
+expect_output "replace all is one undo step" 'Undo Replace in 1 record\t1\n'
+expect_records "undo gives the replaced text back" "$searched" "John Smith the cat Goldsmith"
+
+# --- go to an entry or a page
+run goto "$searched" --entry "the"
+expect_output "goto an entry prints its record number" '2\n'
+run goto "$searched" --entry "goldsmith; x"
+expect_output "goto with a subheading that is not there lands on the last of the Main" '3\n'
+run goto "$searched" --locator 9
+expect_output "goto a page" '2\n'
+run goto "$searched" --locator 99
+expect_failure "goto a page that no record has"
+run goto "$searched"
+expect_failure "goto needs an entry or a locator"
+
+# --- named groups
+run groups "$searched" set 2 Smiths '+*Smith' --fields main,page
+expect_success "a named group is set"
+run groups "$searched" list
+[[ $status -eq 0 && "$(sed -n 3p "$work/out")" == $'2\tSmiths\t+*Smith\tmain,page' && "$(sed -n 2p "$work/out")" == $'1\tUndefined 1\t\tmain,sub1,sub2,sub3,page' ]] &&
+    pass "groups lists the nine slots" || fail "groups lists the nine slots" "$(cat "$work/out" "$work/err")"
+run groups "$searched" show 2
+expect_output "a named group shows its records" "$header"'1\tJohn Smith\t\t\t\t7\n3\tGoldsmith\t\t\t\tsee Smith\n'
+run groups "$searched" show 1
+expect_failure "an undefined named group is refused"
+run groups "$searched" set 3 Nobody zzz
+run groups "$searched" show 3
+expect_failure "a named group without records says so"
+grep -q "No matching records were found." "$work/err" &&
+    pass "the empty group's message" || fail "the empty group's message" "$(cat "$work/err")"
+run groups "$searched" set 10 x y
+expect_failure "a group number beyond nine"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

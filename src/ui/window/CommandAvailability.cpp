@@ -57,6 +57,10 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::GroupByText:
     case Command::GroupByVolume:
     case Command::GotoRecord:
+    case Command::FindReplace:
+    case Command::FindNext:
+    case Command::GotoEntry:
+    case Command::GotoLocator:
     case Command::Resort:
     case Command::GroupSelection:
     case Command::SelectAll:

@@ -16,6 +16,7 @@
 #include "ui/preview/PreviewPane.h"
 #include "ui/window/DeferredCommands.h"
 #include "ui/window/EntrySelectCommands.h"
+#include "ui/window/FindReplaceCommands.h"
 #include "ui/window/GeneratedFileNotice.h"
 #include "ui/window/GridColumnCommands.h"
 #include "ui/window/GridPane.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           this))
     , m_viewCommands(new ViewMenuCommands(*this))
+    , m_findReplaceCommands(new FindReplaceCommands(*this, m_viewCommands->View()))
     , m_elapsedTimer(new QTimer(this))
     , m_generatedNotice(new GeneratedFileNotice(m_settings, this))
 {

@@ -19,8 +19,7 @@ namespace tav {
 
 class DeferredCommands;
 class EntrySelectCommands;
-class RecordClipboardCommands;
-class RecordEditCommands;
+class FindReplaceCommands;
 class GeneratedFileNotice;
 class GridColumnCommands;
 class GridPane;
@@ -33,6 +32,8 @@ class MainCommands;
 class MainStatusBar;
 class ProgramSettingsFile;
 class QtInteraction;
+class RecordClipboardCommands;
+class RecordEditCommands;
 class ToolbarArea;
 class UndoCommands;
 class ViewMenuCommands;
@@ -100,6 +101,7 @@ public:
     QWidget *Widget() override { return this; }
     HelpWindow &Help();
     ViewMenuCommands &ViewCommands() { return *m_viewCommands; }
+    FindReplaceCommands &SearchCommands() { return *m_findReplaceCommands; }
     bool SettingsLoaded() const { return m_settingsLoaded; }
 
     // The status bar's boxes say what the open index's view shows.
@@ -162,6 +164,7 @@ private:
     RecordClipboardCommands *m_clipboardCommands;
     UndoCommands *m_undoCommands;
     ViewMenuCommands *m_viewCommands;
+    FindReplaceCommands *m_findReplaceCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
     // The preview generator over the sorted records of the open index.
