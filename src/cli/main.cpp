@@ -1,3 +1,4 @@
+#include "cli/CheckCommands.h"
 #include "cli/CliApplication.h"
 #include "cli/ExchangeCommands.h"
 #include "cli/GenerateCommands.h"
@@ -22,7 +23,8 @@ int main(int argc, char *argv[])
         + tav::RecordCommands::Commands() + tav::StyleCommands::Commands()
         + tav::ListTableCommands::Commands() + tav::GenerateCommands::Commands()
         + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands()
-        + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands());
+        + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands()
+        + tav::CheckCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

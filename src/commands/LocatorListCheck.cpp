@@ -3,7 +3,6 @@
 #include "commands/CrossReference.h"
 #include "commands/ErrorScanMessages.h"
 #include "commands/ScanWalk.h"
-#include "text/Locators.h"
 #include "text/SortCodes.h"
 
 #include <QStringList>
@@ -17,15 +16,6 @@ namespace {
 constexpr int LargeRangeSpan = 20;
 
 } // namespace
-
-bool LocatorListCheck::Locator::Covers(const Locator &single) const
-{
-    return isRange && single.first > 0 && !single.isRange && volume == single.volume
-        && chapter == single.chapter && single.first >= first
-        && single.first <= last
-        // An italic page beside a plain range refers to a figure or table within it.
-        && !(single.italic && !italic);
-}
 
 bool LocatorListCheck::Run(const ScanRecords &records, Interaction &ui, ScanProblems &problems)
 {
@@ -49,7 +39,7 @@ void LocatorListCheck::CheckEntry(
     const ScanRecords &records, size_t first, size_t end, ScanProblems &problems)
 {
     QStringList pages;
-    std::vector<Locator> locators;
+    std::vector<ReadLocator> locators;
     for (size_t i = first; i < end; ++i) {
         const QString &page = records[i].page;
         // Cross-references and empty pages are no locators.
@@ -60,7 +50,7 @@ void LocatorListCheck::CheckEntry(
         if (m_ignoreDuplicatePages && !locators.empty() && locators.back().text == text)
             continue;
         pages.append(text);
-        locators.push_back(Read(text));
+        locators.push_back(ReadLocator::From(m_locators, text));
     }
     if (locators.empty())
         return;
@@ -74,32 +64,10 @@ void LocatorListCheck::CheckEntry(
         problems.push_back({ entry.record, ScanRecord::MainColumn, finding, shown });
 }
 
-LocatorListCheck::Locator LocatorListCheck::Read(const QString &text)
-{
-    m_locators.SeparateLocator(text);
-    Locator locator;
-    locator.text = text;
-    locator.volume = m_locators.Volume();
-    locator.chapter = m_locators.Chapter();
-    locator.first = m_locators.Page1Val();
-    locator.italic = m_locators.Page1Prefix().contains(QStringLiteral("/i1"), Qt::CaseInsensitive);
-    const QString &start = m_locators.Page1();
-    const QString &endText = m_locators.Page2();
-    locator.isRange = !endText.isEmpty() || m_locators.Page2Val() > 0;
-    locator.last = m_locators.Page2Val();
-    if (locator.isRange && !m_locators.IsRomanPage()) {
-        locator.endLonger = endText.size() > start.size();
-        // "153-9" is printed style for 153-159, not a range that runs backwards.
-        if (endText.size() < start.size())
-            locator.last = (start.left(start.size() - endText.size()) + endText).toInt();
-    }
-    return locator;
-}
-
-int LocatorListCheck::FirstFinding(const std::vector<Locator> &locators)
+int LocatorListCheck::FirstFinding(const std::vector<ReadLocator> &locators)
 {
     for (size_t i = 0; i < locators.size(); ++i) {
-        const Locator &locator = locators[i];
+        const ReadLocator &locator = locators[i];
         if (!locator.isRange)
             continue;
         if (locator.last <= locator.first)

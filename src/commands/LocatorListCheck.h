@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/ReadLocator.h"
 #include "commands/ScanCheck.h"
 
 namespace tav {
@@ -22,23 +23,9 @@ public:
     bool Run(const ScanRecords &records, Interaction &ui, ScanProblems &problems) override;
 
 private:
-    struct Locator
-    {
-        QString text;
-        QString volume, chapter;
-        int first = 0;
-        int last = 0; // the range end as read, a shortened end ("153-9") completed
-        bool isRange = false;
-        bool endLonger = false; // the end is written with more characters than the start
-        bool italic = false;
-
-        bool Covers(const Locator &single) const;
-    };
-
     void CheckEntry(const ScanRecords &records, size_t first, size_t end, ScanProblems &problems);
-    Locator Read(const QString &text);
     // The number of the first finding among the locators, 0 for none.
-    static int FirstFinding(const std::vector<Locator> &locators);
+    static int FirstFinding(const std::vector<ReadLocator> &locators);
 
     Locators &m_locators;
     int m_maxLocators;

@@ -625,5 +625,28 @@ expect_failure "one group at a time"
 run view "$views" --mode grouped
 expect_failure "an unknown order"
 
+# The error scan and the statistics: one of each kind of problem the fixture holds, and the
+# exit status that lets a publishing script stop on problems.
+checked="$work/checked.tvx"
+"$cli" new "$checked" >/dev/null 2>&1
+"$cli" add "$checked" --main cats --page "see felines" >/dev/null
+"$cli" add "$checked" --main felines --page 5 >/dev/null
+"$cli" add "$checked" --main mice --page "see rodents" >/dev/null
+"$cli" add "$checked" --main owls --page 12-20 >/dev/null
+run check "$checked"
+expect_output "the scan lists its problems" 'Record\tProblem\tMessage\tEntry\n3\txref-missing\tERROR: The referenced entry does not exist.\tsee rodents\n'
+grep -q "1 problem(s) found." "$work/err" && [[ $status -eq 0 ]] &&
+    pass "the scan counts on standard error" || fail "the scan counts on standard error" "status $status, $(cat "$work/err")"
+run check "$checked" --fail-on-problems
+expect_failure "problems fail the scan on request"
+run check "$checked" --checks form,questionable --fail-on-problems
+grep -q "No errors found." "$work/err" && [[ $status -eq 0 ]] &&
+    pass "the checks not chosen stay silent" || fail "the checks not chosen stay silent" "status $status, $(cat "$work/err")"
+run check "$checked" --checks spelling
+expect_failure "an unknown check is refused"
+run stats "$checked"
+grep -q "^Number of Pages Indexed	16$" "$work/out" && grep -q "^Number of Unique Cross-references	2$" "$work/out" &&
+    pass "the statistics count pages and references" || fail "the statistics count pages and references" "$(cat "$work/out")"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
