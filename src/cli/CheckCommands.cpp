@@ -5,6 +5,7 @@
 #include "cli/CommandContext.h"
 #include "commands/ErrorScanMessages.h"
 #include "commands/IndexErrorScan.h"
+#include "commands/ProofingReport.h"
 #include "commands/StatisticsReport.h"
 
 #include <QTextStream>
@@ -17,6 +18,10 @@ namespace {
 
 const QString ChecksOption = QStringLiteral("checks");
 const QString FailOption = QStringLiteral("fail-on-problems");
+const QString OutputOption = QStringLiteral("o");
+const QString FromOption = QStringLiteral("from");
+const QString ToOption = QStringLiteral("to");
+const QString NumbersOption = QStringLiteral("record-numbers");
 
 // The names --checks takes, each with the option it turns on.
 const struct
@@ -69,6 +74,16 @@ QList<CliCommand> CheckCommands::Commands()
         CliCommand { QStringLiteral("stats"), { QStringLiteral("FILE.tvx") }, {}, QString(),
             QStringLiteral("print the statistics of the index, one \"name<TAB>value\" line each"),
             &CheckCommands::Stats },
+        CliCommand { QStringLiteral("proof"), { QStringLiteral("FILE.tvx") },
+            { QCommandLineOption({ OutputOption, QStringLiteral("output") }, QString(),
+                  QStringLiteral("REPORT.rtf")),
+                QCommandLineOption(FromOption, QString(), QStringLiteral("PAGE")),
+                QCommandLineOption(ToOption, QString(), QStringLiteral("PAGE")),
+                QCommandLineOption(NumbersOption) },
+            QStringLiteral("-o REPORT.rtf [--from PAGE --to PAGE] [--record-numbers]"),
+            QStringLiteral("write the proofing report: every record of the view (or those whose "
+                           "first page lies in the range), one paragraph each"),
+            &CheckCommands::Proof },
     };
 }
 
@@ -105,10 +120,6 @@ void CheckCommands::Check(CommandContext &context)
         count, QStringLiteral("Notice"), Interaction::Icon::Information, Interaction::Buttons::Ok);
 }
 
-} // namespace tav
-
-namespace tav {
-
 void CheckCommands::Stats(CommandContext &context)
 {
     OpenSorted(context);
@@ -117,6 +128,30 @@ void CheckCommands::Stats(CommandContext &context)
         throw CliError(QStringLiteral("the statistics were stopped"));
     for (const QString &line : StatisticsReport::NameValues(*statistics))
         context.Out() << line << u'\n';
+}
+
+void CheckCommands::Proof(CommandContext &context)
+{
+    const QString output = context.Value(OutputOption);
+    if (output.isEmpty())
+        throw CliError(QStringLiteral("proof: name the report with -o REPORT.rtf"));
+    ProofingReport::Options options;
+    options.fromPage = context.Value(FromOption);
+    options.toPage = context.Value(ToOption);
+    options.recordNumbers = context.IsSet(NumbersOption);
+    IndexData &view = context.OpenIndex(context.Positional(0));
+    const std::optional<std::vector<ProofingReport::Item>> items = ProofingReport::Collect(
+        view, context.SortingRules().EntryLocators(), options, context.Ui());
+    if (!items)
+        throw CliError(QStringLiteral("the proofing report was stopped"));
+    const ProofingReport::RtfLook look { context.Style().AltFont1, context.Style().AltFont2,
+        context.Settings().IgnoredTextColor, context.Settings().HiddenTextColor };
+    if (!ProofingReport::WriteRtf(*items, options, look, output)) {
+        throw CliError(QStringLiteral("TAV Index could not create the Proofing Report. Please make "
+                                      "sure that the file is not already open in your word "
+                                      "processor."));
+    }
+    context.Out() << output << u'\n';
 }
 
 } // namespace tav

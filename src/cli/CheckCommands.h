@@ -17,6 +17,7 @@ private:
     static void OpenSorted(CommandContext &context);
     static void Check(CommandContext &context);
     static void Stats(CommandContext &context);
+    static void Proof(CommandContext &context);
 };
 
 } // namespace tav

@@ -65,6 +65,8 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::SelectRecord:
     case Command::Undo:
     case Command::Redo:
+    case Command::ErrorScan:
+    case Command::Statistics:
         return true;
     default:
         return false;

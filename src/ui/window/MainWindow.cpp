@@ -25,6 +25,7 @@
 #include "ui/window/MainActions.h"
 #include "ui/window/MainCommands.h"
 #include "ui/window/MainStatusBar.h"
+#include "ui/window/ReportCommands.h"
 #include "ui/window/SortBarSeek.h"
 #include "ui/window/StartPage.h"
 #include "ui/window/StatusTexts.h"
@@ -90,6 +91,9 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           this))
     , m_undoCommands(new UndoCommands(
+          *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
+          this))
+    , m_reportCommands(new ReportCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           this))
     , m_viewCommands(new ViewMenuCommands(*this))

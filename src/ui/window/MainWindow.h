@@ -32,6 +32,7 @@ class MainStatusBar;
 class ProgramSettingsFile;
 class QtInteraction;
 class ToolbarArea;
+class ReportCommands;
 class UndoCommands;
 class ViewMenuCommands;
 class WorkingArea;
@@ -96,6 +97,7 @@ public:
     QWidget *Widget() override { return this; }
     HelpWindow &Help();
     ViewMenuCommands &ViewCommands() { return *m_viewCommands; }
+    ReportCommands &Reports() { return *m_reportCommands; }
     bool SettingsLoaded() const { return m_settingsLoaded; }
 
     // The status bar's boxes say what the open index's view shows.
@@ -155,6 +157,7 @@ private:
     GridColumnCommands *m_columnCommands;
     EntrySelectCommands *m_selectCommands;
     UndoCommands *m_undoCommands;
+    ReportCommands *m_reportCommands;
     ViewMenuCommands *m_viewCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
