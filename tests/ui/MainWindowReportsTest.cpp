@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,7 +61,7 @@ TEST_F(MainWindowReportsTest, ProblemsLeadTheGridToTheirRecords)
     Settle();
     ErrorScanResultsWindow *results = window->Reports().Results();
     ASSERT_NE(results, nullptr);
-    QTRY_VERIFY(results->isVisible());
+    EXPECT_TRUE(results->isVisible());
     const ScanProblems listed = results->ListedProblems();
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].record, 1);
@@ -137,6 +138,33 @@ TEST_F(MainWindowReportsTest, StatisticsAreComputedOverTheView)
         << shown.join(u'\n').toStdString();
     EXPECT_TRUE(shown.contains(u"   References between 10 and 99: 2"_s));
     EXPECT_TRUE(shown.contains(u"Number of Unique Cross-references: 1"_s));
+}
+
+TEST_F(MainWindowReportsTest, ProofingReportToRtfIsWrittenBesideTheIndexes)
+{
+    const QString path = MakeRecords(
+        u"proof.tvx"_s, { { u"cats"_s, u"12"_s, u"diet"_s }, { u"dogs"_s, u"30"_s } });
+    Start({ path });
+    ASSERT_TRUE(Action(Command::ProofingReport)->isEnabled());
+    responder.messages.clear();
+    responder.steps.push_back([](QDialog &dialog) {
+        for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
+            if (box->text() == u"Output to RTF file"_s)
+                box->setChecked(true);
+        }
+        dialog.accept();
+    });
+    Action(Command::ProofingReport)->trigger();
+    Settle();
+    QFile report(QDir(IndexesFolder()).filePath(u"Proofing Report.RTF"_s));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << report.fileName().toStdString();
+    const QByteArray rtf = report.readAll();
+    EXPECT_TRUE(rtf.contains("cats : diet : 12"));
+    EXPECT_TRUE(rtf.contains("dogs : 30"));
+    // The fixture's settings name no word processor, which the user is told.
+    ASSERT_EQ(responder.messages.size(), 1);
+    EXPECT_TRUE(
+        responder.messages[0].startsWith(u"Notice: No word processor has been specified."_s));
 }
 
 } // namespace

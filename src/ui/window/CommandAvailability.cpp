@@ -67,6 +67,7 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::Redo:
     case Command::ErrorScan:
     case Command::Statistics:
+    case Command::ProofingReport:
         return true;
     default:
         return false;

@@ -5,14 +5,24 @@
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettings.h"
 #include "storage/IndexData.h"
+#include "storage/Interaction.h"
+#include "text/TAVFormat.h"
 #include "ui/dialogs/ErrorScanDialog.h"
 #include "ui/dialogs/ErrorScanResultsWindow.h"
+#include "ui/dialogs/ProofingReportDialog.h"
+#include "ui/dialogs/ReportPrinter.h"
 #include "ui/dialogs/StatisticsDialog.h"
 #include "ui/grid/TAVGrid.h"
 #include "ui/window/GuardedCommand.h"
 #include "ui/window/MainActions.h"
+#include "ui/window/WordProcessorLaunch.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace tav {
 
@@ -25,9 +35,11 @@ ReportCommands::ReportCommands(
     , m_window(window)
 {
     connect(m_actions.Action(Command::ErrorScan), &QAction::triggered, this,
-        [this] { GuardedCommand::Run(m_session.Ui(), [this] { ErrorScan(); }); });
+        [this] { GuardedCommand::Run(m_session.Ui(), [this] { RunErrorScan(); }); });
     connect(m_actions.Action(Command::Statistics), &QAction::triggered, this,
-        [this] { GuardedCommand::Run(m_session.Ui(), [this] { Statistics(); }); });
+        [this] { GuardedCommand::Run(m_session.Ui(), [this] { ShowStatistics(); }); });
+    connect(m_actions.Action(Command::ProofingReport), &QAction::triggered, this,
+        [this] { GuardedCommand::Run(m_session.Ui(), [this] { RunProofingReport(); }); });
 }
 
 bool ReportCommands::CommitGrid()
@@ -39,7 +51,7 @@ bool ReportCommands::CommitGrid()
     return true;
 }
 
-void ReportCommands::ErrorScan()
+void ReportCommands::RunErrorScan()
 {
     if (!CommitGrid())
         return;
@@ -75,7 +87,7 @@ void ReportCommands::ShowRecord(qint32 record)
         m_grid()->ShowRecords(QString(), QString::number(record));
 }
 
-void ReportCommands::Statistics()
+void ReportCommands::ShowStatistics()
 {
     if (!CommitGrid())
         return;
@@ -85,6 +97,83 @@ void ReportCommands::Statistics()
         [this] { return StatisticsReport::Compute(m_session); }, m_window);
     dialog.exec();
     settings.StatisticsShown = dialog.Choice();
+}
+
+void ReportCommands::RunProofingReport()
+{
+    if (!CommitGrid())
+        return;
+    ProgramSettings &settings = m_session.Settings();
+    const auto choice
+        = ProofingReportDialog::Ask(m_window, settings.ColorPrinting, settings.GenerateRTF);
+    if (!choice)
+        return;
+    settings.ColorPrinting = choice->options.enhancedColor;
+    settings.GenerateRTF = choice->toRtf;
+    Interaction &ui = m_session.Ui();
+    ui.ClearCancel();
+    const auto items = ProofingReport::Collect(
+        m_session.ViewIndex(), m_session.SortingRules().EntryLocators(), choice->options, ui);
+    if (!items)
+        return;
+    if (choice->toRtf)
+        ProofingToRtf(*items, choice->options);
+    else
+        PrintProofing(*items);
+}
+
+void ReportCommands::ProofingToRtf(
+    const std::vector<ProofingReport::Item> &items, const ProofingReport::Options &options)
+{
+    Interaction &ui = m_session.Ui();
+    const ProgramSettings &settings = m_session.Settings();
+    const QString folder = settings.IndexesFolder.isEmpty()
+        ? QFileInfo(m_session.Path()).absolutePath()
+        : settings.IndexesFolder;
+    const QString path = QDir(folder).filePath(ProofingReport::FileName);
+    const ProofingReport::RtfLook look { m_session.Style().AltFont1, m_session.Style().AltFont2,
+        settings.IgnoredTextColor, settings.HiddenTextColor };
+    if (!ProofingReport::WriteRtf(items, options, look, path)) {
+        ui.Message(QStringLiteral("TAV Index could not create the Proofing Report. Please make "
+                                  "sure that the file is not already open in your word "
+                                  "processor."),
+            QStringLiteral("Notice"), Interaction::Icon::Information);
+        return;
+    }
+    if (settings.WordProcessorOpenString.trimmed().isEmpty()) {
+        QApplication::beep();
+        ui.Message(QStringLiteral("No word processor has been specified. Please choose Options | "
+                                  "Program Options and click the Word Processor tab to specify "
+                                  "your word processor"),
+            QStringLiteral("Notice"), Interaction::Icon::Information);
+        return;
+    }
+    if (!WordProcessorLaunch::Start(settings.WordProcessorOpenString, path)) {
+        ui.Message(QStringLiteral("An error occured while trying to load your word processor. "
+                                  "The error was:\r\nThe program could not be started."),
+            QStringLiteral("Notice"), Interaction::Icon::Information);
+    }
+}
+
+void ReportCommands::PrintProofing(const std::vector<ProofingReport::Item> &items)
+{
+    QStringList lines;
+    for (const ProofingReport::Item &item : items) {
+        if (item.text.isEmpty())
+            continue;
+        const QString mark = item.deleted ? QStringLiteral("x ")
+            : item.marked                 ? QStringLiteral("! ")
+                                          : QString();
+        const QString number
+            = item.record ? QString::number(item.record) + QStringLiteral("  ") : QString();
+        lines.append(number + mark + TAVFormat::RemoveAllCodes(item.text));
+    }
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, m_window);
+    const QString title = QStringLiteral("Proofing Report for ") + m_session.ViewIndex().NameOnly();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+        [&](QPrinter *target) { ReportPrinter(*target, title).Print(lines); });
+    preview.exec();
 }
 
 } // namespace tav

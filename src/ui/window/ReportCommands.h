@@ -1,5 +1,8 @@
 #pragma once
 
+#include "commands/ProofingReport.h"
+#include "ui/dialogs/ErrorScanResultsWindow.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -9,13 +12,12 @@ class QWidget;
 
 namespace tav {
 
-class ErrorScanResultsWindow;
 class IndexSession;
 class MainActions;
 class TAVGrid;
 
-// The Tools menu's Error Scan and Statistics: the dialogs, the scan and the results window,
-// whose problems lead the grid to their records.
+// The Tools menu's Error Scan, Statistics and Proofing Report: the dialogs, the scan and the
+// results window, whose problems lead the grid to their records.
 class ReportCommands : public QObject
 {
 public:
@@ -23,8 +25,9 @@ public:
     ReportCommands(MainActions &actions, IndexSession &session, std::function<TAVGrid *()> grid,
         QWidget *window);
 
-    void ErrorScan();
-    void Statistics();
+    void RunErrorScan();
+    void ShowStatistics();
+    void RunProofingReport();
     // The results window of the last scan, while it is open.
     ErrorScanResultsWindow *Results() const { return m_results; }
 
@@ -32,6 +35,10 @@ private:
     // The open index with the grid's edits stored; false when none is open.
     bool CommitGrid();
     void ShowRecord(qint32 record);
+    // Writes the report as RTF in the indexes folder and opens it in the word processor.
+    void ProofingToRtf(
+        const std::vector<ProofingReport::Item> &items, const ProofingReport::Options &options);
+    void PrintProofing(const std::vector<ProofingReport::Item> &items);
 
     MainActions &m_actions;
     IndexSession &m_session;
