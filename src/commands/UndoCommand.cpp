@@ -31,7 +31,7 @@ UndoCommand::Result UndoCommand::Run(Direction direction, int steps)
 {
     Result result;
     UndoHistory history(m_db);
-    std::vector<qint32> touched;
+    std::vector<RecordId> touched;
     while (result.stepsDone < steps) {
         const UndoHistory::Outcome outcome
             = direction == Direction::Undo ? history.Undo(m_sorting) : history.Redo(m_sorting);
@@ -46,7 +46,7 @@ UndoCommand::Result UndoCommand::Run(Direction direction, int steps)
             break;
         }
         ++result.stepsDone;
-        std::vector<qint32> merged;
+        std::vector<RecordId> merged;
         std::set_union(touched.begin(), touched.end(), outcome.records.begin(),
             outcome.records.end(), std::back_inserter(merged));
         touched.swap(merged);

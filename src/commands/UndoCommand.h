@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/RecordChanges.h"
+#include "storage/RecordChanges.h"
 #include "storage/UndoHistory.h"
 
 #include <QString>

@@ -133,6 +133,22 @@ void IndexSession::RefreshRecords()
     Q_EMIT RecordsReplaced();
 }
 
+RecordStore IndexSession::Records()
+{
+    return RecordStore(
+        *m_view->DatabaseObject(), m_sorting, m_view->UserInitials(), m_view->KeepCreatorEditor());
+}
+
+void IndexSession::ApplyRecordChanges(const RecordChanges &changes)
+{
+    const qint32 current = m_view->CursorRecord();
+    m_view->OpenDynaset(IndexData::View);
+    if (current == 0 || !m_view->FindRecord(current))
+        m_view->MoveFirst();
+    ReopenSorted();
+    Q_EMIT RecordsChanged(changes);
+}
+
 bool IndexSession::ApplyStyle(IndexData::ResortNotice notice, Resort when)
 {
     const SortingState before(m_sorting);

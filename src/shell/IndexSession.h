@@ -6,6 +6,8 @@
 #include "shell/OpenIndexList.h"
 #include "storage/Configuration.h"
 #include "storage/IndexData.h"
+#include "storage/RecordChanges.h"
+#include "storage/RecordStore.h"
 #include "text/Sorting.h"
 
 #include <QObject>
@@ -83,6 +85,12 @@ public:
     // After records were added, removed or rekeyed wholesale: both cursors are opened again
     // in their orders, the view on its first record, and the window is told.
     void RefreshRecords();
+    // The records of the open index by id, for commands, stamped with the user's initials.
+    RecordStore Records();
+    // After a command changed records through Records(): both cursors are opened again in
+    // their orders, the view kept on its record when that is still there, and the window is
+    // told what changed.
+    void ApplyRecordChanges(const RecordChanges &changes);
     // Drops every cursor and table; the lock stays with its holder, IndexFiles.
     void Clear();
 
@@ -100,6 +108,8 @@ Q_SIGNALS:
     // Records were added, removed or rekeyed wholesale and the cursors opened again on the
     // first record.
     void RecordsReplaced();
+    // Records were changed, added or removed by a command; the cursors are open again.
+    void RecordsChanged(const tav::RecordChanges &changes);
 
 private:
     Interaction &m_ui;

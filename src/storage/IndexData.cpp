@@ -8,6 +8,7 @@
 #include "storage/KeyIndexes.h"
 #include "storage/SqlCriteria.h"
 #include "storage/SqlError.h"
+#include "storage/StoredFields.h"
 #include "text/Sorting.h"
 #include "text/TAVFormat.h"
 
@@ -22,11 +23,11 @@ namespace tav {
 const QString IndexData::IndexTableName = QStringLiteral("TAV Index v60");
 const QString IndexData::CombineTableName = QStringLiteral("CombineTable");
 
+using namespace StoredFields;
+
 namespace {
 
 constexpr int ResortBatchSize = 2000;
-const QString DateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-const QChar LevelDelimiter = u'\t';
 
 // Names of the table fields in their order; column n of the grid maps to field n - 3 for
 // the flags, dates and initials.
@@ -52,39 +53,6 @@ const std::array<QString, IndexData::TableFieldCount> &TableFields()
 QString Bracket(const QString &name)
 {
     return u'[' + name + u']';
-}
-
-// The current time as stored, formatted once a second at most: bulk adds stamp thousands
-// of records within the same second.
-QString NowText()
-{
-    static qint64 cachedSecond = -1;
-    static QString cachedText;
-    const qint64 second = QDateTime::currentSecsSinceEpoch();
-    if (second != cachedSecond) {
-        cachedSecond = second;
-        cachedText = QDateTime::fromSecsSinceEpoch(second).toString(DateFormat);
-    }
-    return cachedText;
-}
-
-QDateTime ParseDate(const QString &text)
-{
-    return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, DateFormat);
-}
-
-QStringList SplitEntry(const QString &entry)
-{
-    QStringList parts = entry.split(LevelDelimiter);
-    while (parts.size() < 4)
-        parts.append(QString());
-    return parts;
-}
-
-QString JoinEntry(
-    const QString &main, const QString &sub1, const QString &sub2, const QString &sub3)
-{
-    return main + LevelDelimiter + sub1 + LevelDelimiter + sub2 + LevelDelimiter + sub3;
 }
 
 QString RecordsTableDefinition(const QString &name)
@@ -700,8 +668,7 @@ QString IndexData::Level(int level) const
     const Row *row = CurrentRow();
     if (!row)
         return {};
-    const QStringList parts = row->entry.split(LevelDelimiter);
-    return level < parts.size() ? parts[level] : QString();
+    return SplitEntry(row->entry)[level];
 }
 
 QString IndexData::Page() const
@@ -843,7 +810,7 @@ void IndexData::WriteColumn(int column, const QVariant &value)
     const int field = column <= ColPageKey ? column - 3 : column - 3;
     QVariant stored = value;
     if (value.typeId() == QMetaType::QDateTime)
-        stored = value.toDateTime().toString(DateFormat);
+        stored = DateText(value.toDateTime());
     WriteColumns({ TableFields()[field] }, { stored });
 }
 
@@ -1399,33 +1366,6 @@ bool IndexData::ResortIndex(
         }
         transaction.Commit();
         lastRecord = pending.back().record;
-    }
-}
-
-void IndexData::RekeyRecords(Database &db, Sorting &sorting, const std::vector<qint32> &records)
-{
-    const QString table = Bracket(IndexTableName);
-    Statement read = db.Prepare(QStringLiteral("SELECT [Entry],[Page] FROM ") + table
-        + QStringLiteral(" WHERE [Record] = ?"));
-    Statement update = db.Prepare(QStringLiteral("UPDATE ") + table
-        + QStringLiteral(" SET [Sort Key] = ?, [Page Key] = ? WHERE [Record] = ?"));
-    for (const qint32 record : records) {
-        read.Bind(1, record);
-        if (!read.Step()) {
-            read.Reset();
-            continue;
-        }
-        const QStringList parts = SplitEntry(read.Text(0));
-        const QString page = read.Text(1);
-        read.Reset();
-        // A blank record keeps the empty keys it was added with, which sort it first under
-        // any rules.
-        if (page.isEmpty() && parts.join(QString()).isEmpty())
-            continue;
-        update.Bind(1, sorting.MakeSortKey(parts[0], parts[1], parts[2], parts[3], page))
-            .Bind(2, sorting.MakePageKey(page))
-            .Bind(3, record)
-            .Execute();
     }
 }
 

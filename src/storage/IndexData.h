@@ -251,10 +251,6 @@ public:
     static bool ResortIndex(const QString &path, Sorting &sorting, Interaction &ui,
         ResortNotice notice = ResortNotice::None);
 
-    // Makes both keys of the given records again by the current rules; numbers of records
-    // that are gone are passed over.
-    static void RekeyRecords(Database &db, Sorting &sorting, const std::vector<qint32> &records);
-
     bool IndexHasChanged() const { return m_db && m_db->IndexHasChanged(); }
     void SetIndexHasChanged(bool changed);
 

@@ -2,6 +2,7 @@
 
 #include "storage/Database.h"
 #include "storage/IndexData.h"
+#include "storage/RecordStore.h"
 #include "storage/SqlError.h"
 
 #include <QCryptographicHash>
@@ -252,7 +253,7 @@ UndoHistory::Outcome UndoHistory::Apply(bool backwards, Sorting &sorting)
         Transaction transaction(m_db);
         rc = ApplyStep(*step, backwards, outcome.records);
         if (rc == SQLITE_OK) {
-            IndexData::RekeyRecords(m_db, sorting, outcome.records);
+            RecordStore(m_db, sorting).Rekey(outcome.records);
             Statement mark = m_db.Prepare(
                 QStringLiteral("UPDATE %1 SET \"Undone\" = ?1 WHERE \"Step\" = ?2").arg(Table()));
             mark.Bind(1, backwards ? 1 : 0).Bind(2, step->number);
@@ -282,7 +283,7 @@ UndoHistory::Outcome UndoHistory::Apply(bool backwards, Sorting &sorting)
     return outcome;
 }
 
-int UndoHistory::ApplyStep(const UndoStep &step, bool backwards, std::vector<qint32> &records)
+int UndoHistory::ApplyStep(const UndoStep &step, bool backwards, std::vector<RecordId> &records)
 {
     QByteArray changeset;
     {
@@ -314,9 +315,9 @@ int UndoHistory::ApplyStep(const UndoStep &step, bool backwards, std::vector<qin
         m_db.Handle(), blob.size, blob.data, nullptr, &OnConflict, nullptr);
 }
 
-std::vector<qint32> UndoHistory::RecordsOf(const QByteArray &changeset)
+std::vector<RecordId> UndoHistory::RecordsOf(const QByteArray &changeset)
 {
-    std::vector<qint32> records;
+    std::vector<RecordId> records;
     Blob blob(changeset);
     sqlite3_changeset_iter *change = nullptr;
     if (changeset.isEmpty() || sqlite3changeset_start(&change, blob.size, blob.data) != SQLITE_OK)
@@ -331,7 +332,7 @@ std::vector<qint32> UndoHistory::RecordsOf(const QByteArray &changeset)
         else
             sqlite3changeset_old(change, 0, &key);
         if (key)
-            records.push_back(static_cast<qint32>(sqlite3_value_int64(key)));
+            records.emplace_back(static_cast<qint32>(sqlite3_value_int64(key)));
     }
     if (sqlite3changeset_finalize(change) != SQLITE_OK)
         records.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/RecordId.h"
 #include "storage/UndoStep.h"
 
 #include <QByteArray>
@@ -36,7 +37,7 @@ public:
     {
         Status status = Status::NothingToDo;
         UndoStep step; // the step undone or redone
-        std::vector<qint32> records; // the records it touched, in record order
+        std::vector<RecordId> records; // the records it touched, in record order
     };
 
     explicit UndoHistory(Database &db);
@@ -60,14 +61,14 @@ public:
 
     // The records a changeset adds, changes or removes, in record order; empty when it
     // cannot be read.
-    static std::vector<qint32> RecordsOf(const QByteArray &changeset);
+    static std::vector<RecordId> RecordsOf(const QByteArray &changeset);
 
 private:
     void Create();
     std::optional<UndoStep> StepWhere(const QString &condition);
     Outcome Apply(bool backwards, Sorting &sorting);
     // Applies a step's changes inside the caller's transaction; the engine's result code.
-    int ApplyStep(const UndoStep &step, bool backwards, std::vector<qint32> &records);
+    int ApplyStep(const UndoStep &step, bool backwards, std::vector<RecordId> &records);
 
     Database &m_db;
 };

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tav {
 namespace {
@@ -223,6 +226,57 @@ TEST_F(UndoTest, RandomSequenceUndoneToTheStartGivesBackTheStartingRecords)
     EXPECT_EQ(Snapshot(), start);
     EXPECT_EQ(Walk(Direction::Redo, 1000).stepsDone, steps);
     EXPECT_EQ(Snapshot(), end);
+}
+
+TEST_F(UndoTest, KilledDuringUndoOrRedoLeavesTheRecordsAsTheHistorySays)
+{
+    for (int i = 0; i < 40; ++i) {
+        int status = 0;
+        ASSERT_TRUE(m_index->AddEntry(QStringLiteral("more %1").arg(i), QString(), QString(),
+            QString(), QString::number(i), status));
+    }
+    const Records before = Snapshot();
+    Step(QStringLiteral("Delete every record"), [](IndexData &index) {
+        for (index.MoveLast(); index.RecordCount() > 0; index.MoveLast())
+            index.Delete();
+    });
+    const Records after = Snapshot();
+    // The child opens its own connection: none may be inherited across fork.
+    m_index.reset();
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        Sorting sorting;
+        IndexData index(sorting);
+        index.SetDatabaseName(m_path);
+        test::RecordingInteraction ui;
+        UndoCommand walker(*index.DatabaseObject(), sorting, ui);
+        for (int walks = 1;; ++walks) {
+            if (walker.Run(walks % 2 ? Direction::Undo : Direction::Redo).stepsDone != 1)
+                _exit(1);
+            if (write(pipeFds[1], &walks, sizeof walks) != sizeof walks)
+                _exit(1);
+        }
+    }
+    close(pipeFds[1]);
+    int walks = 0;
+    for (int reads = 0; reads < 7; ++reads)
+        ASSERT_EQ(read(pipeFds[0], &walks, sizeof walks), static_cast<ssize_t>(sizeof walks));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(pipeFds[0]);
+
+    Reopen();
+    Statement check = Db().Prepare(QStringLiteral("PRAGMA integrity_check"));
+    ASSERT_TRUE(check.Step());
+    EXPECT_EQ(check.Text(0), QStringLiteral("ok"));
+    const bool undone = UndoHistory(Db()).NextRedo().has_value();
+    EXPECT_EQ(Snapshot(), undone ? before : after);
+    EXPECT_EQ(Walk(undone ? Direction::Redo : Direction::Undo).stepsDone, 1);
+    EXPECT_EQ(Snapshot(), undone ? after : before);
 }
 
 TEST_F(UndoTest, HistorySurvivesClosingAndReopening)

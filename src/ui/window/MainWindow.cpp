@@ -104,6 +104,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     m_session->SetWindow(this);
     connect(m_session.get(), &IndexSession::StyleChanged, this, &MainWindow::SetUpPreview);
     connect(m_session.get(), &IndexSession::RecordsReplaced, this, &MainWindow::RecordsReplaced);
+    connect(m_session.get(), &IndexSession::RecordsChanged, this, &MainWindow::RecordsChanged);
 
     m_actions->BuildMenuBar(menuBar());
     m_toolbars->BuildMainToolbar(*m_actions);
@@ -496,6 +497,24 @@ void MainWindow::RecordsReplaced()
 {
     if (m_gridPane)
         m_gridPane->Grid().ShowRecords(QString(), QString());
+    m_working->Preview().PreviewChanged();
+    m_undoCommands->Refresh();
+    PostCommand(u"update status"_s);
+}
+
+void MainWindow::RecordsChanged(const RecordChanges &changes)
+{
+    if (m_gridPane) {
+        // The grid shows the first changed record still in the view, or stays where it was.
+        QString shown = QString::number(m_session->ViewIndex().CursorRecord());
+        for (const RecordId record : changes.records) {
+            if (m_session->ViewIndex().Contains(record.Number())) {
+                shown = record.ToString();
+                break;
+            }
+        }
+        m_gridPane->Grid().ShowRecords(QString(), shown);
+    }
     m_working->Preview().PreviewChanged();
     m_undoCommands->Refresh();
     PostCommand(u"update status"_s);

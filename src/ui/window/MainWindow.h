@@ -36,6 +36,7 @@ class ReportCommands;
 class UndoCommands;
 class ViewMenuCommands;
 class WorkingArea;
+struct RecordChanges;
 
 // The program's one main window: menus, toolbars, the working area and the status bar
 // around the one open index of this copy. It prepares the user's folders and loads the
@@ -75,6 +76,7 @@ public:
     void IndexClosed() override;
     // The session replaced the records: the grid starts again on its first row.
     void RecordsReplaced();
+    void RecordsChanged(const RecordChanges &changes);
 
     // PreviewListener
     bool GotoRecord(qint32 record) override;

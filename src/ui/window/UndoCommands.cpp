@@ -66,15 +66,8 @@ void UndoCommands::Run(UndoCommand::Direction direction)
     const UndoCommand::Result result = UndoCommand(
         *m_session.ViewIndex().DatabaseObject(), m_session.SortingRules(), m_session.Ui())
                                            .Run(direction);
-    if (result.stepsDone > 0) {
-        m_session.RefreshRecords();
-        for (const qint32 record : result.changes.records) {
-            if (m_session.ViewIndex().Contains(record)) {
-                grid->ShowRecords(QString(), QString::number(record));
-                break;
-            }
-        }
-    }
+    if (result.stepsDone > 0)
+        m_session.ApplyRecordChanges(result.changes);
 }
 
 } // namespace tav
