@@ -5,6 +5,7 @@
 #include "cli/CommandContext.h"
 #include "commands/ErrorScanMessages.h"
 #include "commands/IndexErrorScan.h"
+#include "commands/OrphanSubheadingMerge.h"
 #include "commands/ProofingReport.h"
 #include "commands/StatisticsReport.h"
 
@@ -22,6 +23,7 @@ const QString OutputOption = QStringLiteral("o");
 const QString FromOption = QStringLiteral("from");
 const QString ToOption = QStringLiteral("to");
 const QString NumbersOption = QStringLiteral("record-numbers");
+const QString LevelOption = QStringLiteral("level");
 
 // The names --checks takes, each with the option it turns on.
 const struct
@@ -84,6 +86,13 @@ QList<CliCommand> CheckCommands::Commands()
             QStringLiteral("write the proofing report: every record of the view (or those whose "
                            "first page lies in the range), one paragraph each"),
             &CheckCommands::Proof },
+        CliCommand { QStringLiteral("merge-orphans"), { QStringLiteral("FILE.tvx") },
+            { QCommandLineOption(LevelOption, QString(), QStringLiteral("1|2|3")) },
+            QStringLiteral("[--level 1|2|3]"),
+            QStringLiteral("merge every orphaned subheading into its parent (level 1: Main <- "
+                           "Sub1, the default; 2: Sub1 <- Sub2; 3: Sub2 <- Sub3), as one undo "
+                           "step"),
+            &CheckCommands::MergeOrphans },
     };
 }
 
@@ -152,6 +161,23 @@ void CheckCommands::Proof(CommandContext &context)
                                       "processor."));
     }
     context.Out() << output << u'\n';
+}
+
+void CheckCommands::MergeOrphans(CommandContext &context)
+{
+    int level = 1;
+    if (context.IsSet(LevelOption)) {
+        bool number = false;
+        level = context.Value(LevelOption).toInt(&number);
+        if (!number || level < 1 || level > 3)
+            throw CliError(QStringLiteral("--level: give 1, 2 or 3"));
+    }
+    OpenSorted(context);
+    const std::optional<OrphanSubheadingMerge::Result> result
+        = OrphanSubheadingMerge::Run(context.Session(), level);
+    if (!result)
+        throw CliError(QStringLiteral("the merge was stopped"));
+    context.Out() << OrphanSubheadingMerge::ResultText(result->modified) << u'\n';
 }
 
 } // namespace tav

@@ -18,6 +18,7 @@ private:
     static void Check(CommandContext &context);
     static void Stats(CommandContext &context);
     static void Proof(CommandContext &context);
+    static void MergeOrphans(CommandContext &context);
 };
 
 } // namespace tav

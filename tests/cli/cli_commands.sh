@@ -648,5 +648,24 @@ run stats "$checked"
 grep -q "^Number of Pages Indexed	16$" "$work/out" && grep -q "^Number of Unique Cross-references	2$" "$work/out" &&
     pass "the statistics count pages and references" || fail "the statistics count pages and references" "$(cat "$work/out")"
 
+# Merging orphaned subheadings: one step that undo takes back whole.
+orphans="$work/orphans.tvx"
+"$cli" new "$orphans" >/dev/null 2>&1
+"$cli" add "$orphans" --main cats >/dev/null
+"$cli" add "$orphans" --main cats --sub1 domestic --page 12 >/dev/null
+"$cli" add "$orphans" --main dogs --page 3 >/dev/null
+"$cli" add "$orphans" --main dogs --sub1 wild --page 5 >/dev/null
+run merge-orphans "$orphans"
+expect_output "the orphan is merged" '1 entries were modified.\n'
+"$cli" records "$orphans" >"$work/merged"
+grep -q "	cats, domestic		" "$work/merged" && ! grep -q "	dogs, wild" "$work/merged" &&
+    pass "only the orphan's record changes" || fail "only the orphan's record changes" "$(cat "$work/merged")"
+run undo "$orphans"
+"$cli" records "$orphans" >"$work/unmerged"
+grep -q "	cats	domestic	" "$work/unmerged" &&
+    pass "undo takes the merge back" || fail "undo takes the merge back" "$(cat "$work/unmerged")"
+run merge-orphans "$orphans" --level 4
+expect_failure "a level beyond Sub3 is refused"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

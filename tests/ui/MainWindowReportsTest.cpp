@@ -5,6 +5,8 @@
 #include "MainWindowFixture.h"
 
 #include "commands/ErrorScanMessages.h"
+#include "shell/IndexSession.h"
+#include "storage/IndexData.h"
 #include "ui/dialogs/ErrorScanResultsWindow.h"
 #include "ui/dialogs/StatisticsDialog.h"
 #include "ui/grid/TAVGrid.h"
@@ -165,6 +167,24 @@ TEST_F(MainWindowReportsTest, ProofingReportToRtfIsWrittenBesideTheIndexes)
     ASSERT_EQ(responder.messages.size(), 1);
     EXPECT_TRUE(
         responder.messages[0].startsWith(u"Notice: No word processor has been specified."_s));
+}
+
+TEST_F(MainWindowReportsTest, MergeOrphansIsOneStepAndShowsTheRecordsChanged)
+{
+    const QString path = MakeRecords(u"orphans.tvx"_s,
+        { { u"cats"_s, QString() }, { u"cats"_s, u"12"_s, u"domestic"_s }, { u"dogs"_s, u"3"_s } });
+    Start({ path });
+    ASSERT_TRUE(Action(Command::MergeOrphans)->isEnabled());
+    responder.messages.clear();
+    responder.steps.push_back([](QDialog &dialog) { dialog.accept(); });
+    Action(Command::MergeOrphans)->trigger();
+    Settle();
+    EXPECT_EQ(responder.messages, QStringList { u"Results: 1 entries were modified."_s });
+    // The group of the records changed: the merged one alone.
+    EXPECT_EQ(window->Session().ViewIndex().RecordCount(), 1);
+    EXPECT_EQ(window->Session().ViewIndex().Main(), u"cats, domestic"_s);
+    ASSERT_TRUE(Action(Command::Undo)->isEnabled());
+    EXPECT_EQ(Action(Command::Undo)->text().remove(u'&'), u"Undo Merge Orphan Subheadings"_s);
 }
 
 } // namespace

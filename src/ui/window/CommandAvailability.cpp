@@ -68,6 +68,7 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::ErrorScan:
     case Command::Statistics:
     case Command::ProofingReport:
+    case Command::MergeOrphans:
         return true;
     default:
         return false;

@@ -95,7 +95,7 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
           this))
     , m_reportCommands(new ReportCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
-          this))
+          [this]() -> ViewWindow & { return m_viewCommands->View(); }, this))
     , m_viewCommands(new ViewMenuCommands(*this))
     , m_elapsedTimer(new QTimer(this))
     , m_generatedNotice(new GeneratedFileNotice(m_settings, this))

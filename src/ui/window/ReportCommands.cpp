@@ -1,14 +1,17 @@
 #include "ui/window/ReportCommands.h"
 
 #include "commands/IndexErrorScan.h"
+#include "commands/OrphanSubheadingMerge.h"
 #include "commands/StatisticsReport.h"
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettings.h"
+#include "shell/ViewModes.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
 #include "text/TAVFormat.h"
 #include "ui/dialogs/ErrorScanDialog.h"
 #include "ui/dialogs/ErrorScanResultsWindow.h"
+#include "ui/dialogs/MergeOrphansDialog.h"
 #include "ui/dialogs/ProofingReportDialog.h"
 #include "ui/dialogs/ReportPrinter.h"
 #include "ui/dialogs/StatisticsDialog.h"
@@ -26,12 +29,13 @@
 
 namespace tav {
 
-ReportCommands::ReportCommands(
-    MainActions &actions, IndexSession &session, std::function<TAVGrid *()> grid, QWidget *window)
+ReportCommands::ReportCommands(MainActions &actions, IndexSession &session,
+    std::function<TAVGrid *()> grid, std::function<ViewWindow &()> view, QWidget *window)
     : QObject(window)
     , m_actions(actions)
     , m_session(session)
     , m_grid(std::move(grid))
+    , m_view(std::move(view))
     , m_window(window)
 {
     connect(m_actions.Action(Command::ErrorScan), &QAction::triggered, this,
@@ -40,6 +44,30 @@ ReportCommands::ReportCommands(
         [this] { GuardedCommand::Run(m_session.Ui(), [this] { ShowStatistics(); }); });
     connect(m_actions.Action(Command::ProofingReport), &QAction::triggered, this,
         [this] { GuardedCommand::Run(m_session.Ui(), [this] { RunProofingReport(); }); });
+    connect(m_actions.Action(Command::MergeOrphans), &QAction::triggered, this,
+        [this] { GuardedCommand::Run(m_session.Ui(), [this] { RunMergeOrphans(); }); });
+}
+
+void ReportCommands::RunMergeOrphans()
+{
+    if (!CommitGrid())
+        return;
+    ViewModes modes(m_session, m_view());
+    // The merge flags the records it changes, which a group of flagged records would hide.
+    if (modes.ViewMode() == ViewModes::Grouped)
+        modes.SetViewMode(ViewModes::AsEntered);
+    const std::optional<MergeOrphansDialog::Choice> choice = MergeOrphansDialog::Ask(m_window);
+    if (!choice)
+        return;
+    const std::optional<OrphanSubheadingMerge::Result> result
+        = OrphanSubheadingMerge::Run(m_session, choice->level);
+    if (!result)
+        return;
+    m_session.ApplyRecordChanges(result->changes);
+    m_session.Ui().Message(OrphanSubheadingMerge::ResultText(result->modified),
+        QStringLiteral("Results"), Interaction::Icon::Information);
+    if (result->modified > 0 && choice->groupModified)
+        modes.ShowSelectedGroup();
 }
 
 bool ReportCommands::CommitGrid()

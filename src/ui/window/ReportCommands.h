@@ -15,19 +15,22 @@ namespace tav {
 class IndexSession;
 class MainActions;
 class TAVGrid;
+class ViewWindow;
 
-// The Tools menu's Error Scan, Statistics and Proofing Report: the dialogs, the scan and the
-// results window, whose problems lead the grid to their records.
+// The Tools menu's Error Scan, Merge Orphan Subheadings, Statistics and Proofing Report: the
+// dialogs, the scan and the results window, whose problems lead the grid to their records.
 class ReportCommands : public QObject
 {
 public:
-    // grid gives the open index's grid (null while none is open); window parents the dialogs.
+    // grid gives the open index's grid (null while none is open); view the window whose view
+    // shows groups; window parents the dialogs.
     ReportCommands(MainActions &actions, IndexSession &session, std::function<TAVGrid *()> grid,
-        QWidget *window);
+        std::function<ViewWindow &()> view, QWidget *window);
 
     void RunErrorScan();
     void ShowStatistics();
     void RunProofingReport();
+    void RunMergeOrphans();
     // The results window of the last scan, while it is open.
     ErrorScanResultsWindow *Results() const { return m_results; }
 
@@ -43,6 +46,7 @@ private:
     MainActions &m_actions;
     IndexSession &m_session;
     std::function<TAVGrid *()> m_grid;
+    std::function<ViewWindow &()> m_view;
     QWidget *m_window;
     QPointer<ErrorScanResultsWindow> m_results;
 };
