@@ -116,7 +116,8 @@ void MaintenanceCommands::Merge(CommandContext &context)
     CliShell shell(context);
     shell.Open(context.Positional(0));
     const int before = RecordCount(shell.Session());
-    EditStep step(*shell.Session().ViewIndex().DatabaseObject(), context.Ui(), QString());
+    EditStep step(*shell.Session().ViewIndex().DatabaseObject(), context.Ui(), QString(),
+        shell.Session().Settings().UndoSteps);
     step.DescribeByCount(QStringLiteral("Merge"));
     shell.Require(IndexMerge(shell.Files()).Merge(context.Positional(1)));
     step.Commit();
@@ -160,7 +161,11 @@ void MaintenanceCommands::Revert(CommandContext &context)
     const QString snapshot = shell.Session().ViewIndex().SnapshotPath();
     if (!QFileInfo::exists(snapshot))
         throw CliError(snapshot + u": there is no snapshot to revert to"_s);
+    EditStep step(*shell.Session().ViewIndex().DatabaseObject(), context.Ui(), QString(),
+        shell.Session().Settings().UndoSteps);
+    step.DescribeByCount(QStringLiteral("Revert"));
     shell.Require(Snapshots(shell.Files()).Revert());
+    step.Commit();
     context.Out() << RecordCount(shell.Session()) << " records restored from " << snapshot << '\n';
 }
 

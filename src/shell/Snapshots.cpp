@@ -132,8 +132,10 @@ bool Snapshots::Revert()
         return false;
     }
     records.SetDatabaseName(QString());
-    m_files.CloseIndex();
-    return m_files.OpenIndex(path, true);
+    // The index stays open: the caller may hold the revert as one step of the undo history
+    // on this very connection.
+    session.RefreshRecords();
+    return true;
 }
 
 } // namespace tav

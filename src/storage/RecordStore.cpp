@@ -184,10 +184,18 @@ void RecordStore::Remove(const std::vector<RecordId> &ids)
 
 void RecordStore::Rekey(const std::vector<RecordId> &ids)
 {
+    if (!ids.empty())
+        Rekey(Read(ids));
+}
+
+void RecordStore::Rekey(std::vector<IndexRecord> records)
+{
+    if (records.empty())
+        return;
     Statement update = m_db.Prepare(
         QStringLiteral("UPDATE %1 SET \"Sort Key\" = ?, \"Page Key\" = ? WHERE \"Record\" = ?")
             .arg(Table()));
-    for (IndexRecord &record : Read(ids)) {
+    for (IndexRecord &record : records) {
         const QString sortKey = record.sortKey, pageKey = record.pageKey;
         MakeKeys(record);
         // Keys that stay as they were are not written: most often the rules did not change,

@@ -41,6 +41,8 @@ public:
     // Makes both keys of the given records again by the current rules; ids of records that
     // are gone are passed over.
     void Rekey(const std::vector<RecordId> &ids);
+    // The same for records as they are stored, already read.
+    void Rekey(std::vector<IndexRecord> records);
 
     // The keys the current rules give a record with these headings and page; a blank
     // record keeps empty keys, which sort it first under any rules.

@@ -4,6 +4,7 @@
 #include "storage/IndexData.h"
 #include "storage/RecordStore.h"
 #include "storage/SqlError.h"
+#include "storage/StoredFields.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -90,6 +91,24 @@ int OnConflict(void *, int kind, sqlite3_changeset_iter *change)
     if (kind == SQLITE_CHANGESET_DATA && OnlyWorkingColumnsDiffer(change))
         return SQLITE_CHANGESET_REPLACE;
     return SQLITE_CHANGESET_ABORT;
+}
+
+// Record, Entry, Page, Sort Key, Page Key, the flags, the dates and the initials.
+constexpr int RecordsTableColumns = 12;
+
+sqlite3_value *NewValue(sqlite3_changeset_iter *change, int column)
+{
+    sqlite3_value *value = nullptr;
+    sqlite3changeset_new(change, column, &value);
+    return value;
+}
+
+QString ValueText(sqlite3_value *value)
+{
+    if (!value)
+        return {};
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
 }
 
 QByteArray Checksum(const QByteArray &changeset)
@@ -251,9 +270,11 @@ UndoHistory::Outcome UndoHistory::Apply(bool backwards, Sorting &sorting)
     int rc = SQLITE_OK;
     {
         Transaction transaction(m_db);
-        rc = ApplyStep(*step, backwards, outcome.records);
+        QByteArray applied;
+        rc = ApplyStep(*step, backwards, applied);
+        outcome.records = RecordsOf(applied);
         if (rc == SQLITE_OK) {
-            RecordStore(m_db, sorting).Rekey(outcome.records);
+            RekeyApplied(applied, sorting);
             Statement mark = m_db.Prepare(
                 QStringLiteral("UPDATE %1 SET \"Undone\" = ?1 WHERE \"Step\" = ?2").arg(Table()));
             mark.Bind(1, backwards ? 1 : 0).Bind(2, step->number);
@@ -283,7 +304,7 @@ UndoHistory::Outcome UndoHistory::Apply(bool backwards, Sorting &sorting)
     return outcome;
 }
 
-int UndoHistory::ApplyStep(const UndoStep &step, bool backwards, std::vector<RecordId> &records)
+int UndoHistory::ApplyStep(const UndoStep &step, bool backwards, QByteArray &applied)
 {
     QByteArray changeset;
     {
@@ -296,8 +317,7 @@ int UndoHistory::ApplyStep(const UndoStep &step, bool backwards, std::vector<Rec
         if (read.Step() && Checksum(read.Blob(0)) == read.Blob(1))
             changeset = read.Blob(0);
     }
-    records = RecordsOf(changeset);
-    if (records.empty())
+    if (RecordsOf(changeset).empty())
         return SQLITE_CORRUPT;
     if (backwards) {
         Blob forward(changeset);
@@ -310,9 +330,51 @@ int UndoHistory::ApplyStep(const UndoStep &step, bool backwards, std::vector<Rec
         if (rc != SQLITE_OK)
             return rc;
     }
+    applied = changeset;
     Blob blob(changeset);
     return sqlite3changeset_apply(
         m_db.Handle(), blob.size, blob.data, nullptr, &OnConflict, nullptr);
+}
+
+void UndoHistory::RekeyApplied(const QByteArray &applied, Sorting &sorting)
+{
+    // Records put back whole carry every field in the changes themselves: their keys are
+    // checked from there, since reading back thousands of rows just written costs more than
+    // the rest of the walk. Records changed in part are read.
+    std::vector<IndexRecord> added;
+    std::vector<RecordId> changed;
+    Blob blob(applied);
+    sqlite3_changeset_iter *change = nullptr;
+    if (sqlite3changeset_start(&change, blob.size, blob.data) != SQLITE_OK)
+        return;
+    while (sqlite3changeset_next(change) == SQLITE_ROW) {
+        const char *table = nullptr;
+        int columns = 0, operation = 0, indirect = 0;
+        sqlite3changeset_op(change, &table, &columns, &operation, &indirect);
+        if (operation == SQLITE_INSERT && columns == RecordsTableColumns) {
+            IndexRecord record;
+            record.id = RecordId(static_cast<qint32>(sqlite3_value_int64(NewValue(change, 0))));
+            const QStringList parts = StoredFields::SplitEntry(ValueText(NewValue(change, 1)));
+            for (int level = 0; level < IndexRecord::HeadingLevels; ++level)
+                record.headings[size_t(level)] = parts[level];
+            record.page = ValueText(NewValue(change, 2));
+            record.sortKey = ValueText(NewValue(change, 3));
+            record.pageKey = ValueText(NewValue(change, 4));
+            added.push_back(std::move(record));
+        } else if (operation != SQLITE_DELETE) {
+            sqlite3_value *key = nullptr;
+            if (operation == SQLITE_INSERT)
+                sqlite3changeset_new(change, 0, &key);
+            else
+                sqlite3changeset_old(change, 0, &key);
+            if (key)
+                changed.emplace_back(static_cast<qint32>(sqlite3_value_int64(key)));
+        }
+    }
+    sqlite3changeset_finalize(change);
+    RecordStore store(m_db, sorting);
+    store.Rekey(changed);
+    store.Rekey(std::move(added));
 }
 
 std::vector<RecordId> UndoHistory::RecordsOf(const QByteArray &changeset)

@@ -68,7 +68,10 @@ private:
     std::optional<UndoStep> StepWhere(const QString &condition);
     Outcome Apply(bool backwards, Sorting &sorting);
     // Applies a step's changes inside the caller's transaction; the engine's result code.
-    int ApplyStep(const UndoStep &step, bool backwards, std::vector<RecordId> &records);
+    // Applies the step's changes, or their inverse, handing back the changes applied.
+    int ApplyStep(const UndoStep &step, bool backwards, QByteArray &applied);
+    // Makes the keys of the records the applied changes touched follow the current rules.
+    void RekeyApplied(const QByteArray &applied, Sorting &sorting);
 
     Database &m_db;
 };

@@ -500,6 +500,10 @@ expect_records "a refused revert changes nothing" "$book" "apple pear quince app
 run revert "$book" --yes
 expect_summary "revert" "6 records restored"
 expect_records "revert brings back the snapshot" "$book" "apple pear quince apple pear quince"
+run undo "$book"
+expect_records "a revert is undone as one step" "$book" "apple pear quince apple pear quince extra"
+run redo "$book"
+expect_records "and redone" "$book" "apple pear quince apple pear quince"
 
 run compact "$book"
 expect_summary "compact" "compacted "

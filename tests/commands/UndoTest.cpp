@@ -332,6 +332,10 @@ TEST_F(UndoTest, NewStepDropsTheRedoTailAndDepthDropsTheOldest)
 
 TEST_F(UndoTest, KeysFollowTheSortingRulesOfTheMomentOfUndo)
 {
+    Step(QStringLiteral("Delete record"), [](IndexData &index) {
+        At(index, 6);
+        index.Delete();
+    });
     Step(QStringLiteral("Edit Main"), [](IndexData &index) {
         At(index, 1);
         index.SetMain(QStringLiteral("zulu (last)"));
@@ -353,6 +357,13 @@ TEST_F(UndoTest, KeysFollowTheSortingRulesOfTheMomentOfUndo)
     EXPECT_EQ(m_index->SortKey(),
         m_sorting.MakeSortKey(QStringLiteral("zulu (last)"), QStringLiteral("sub 0"), QString(),
             QString(), QStringLiteral("10")));
+
+    // A record put back whole gets its keys by the rules of now, not those it was deleted with.
+    ASSERT_EQ(Walk(Direction::Undo, 2).stepsDone, 2);
+    At(*m_index, 6);
+    EXPECT_EQ(m_index->SortKey(),
+        m_sorting.MakeSortKey(QStringLiteral("apple (fruit)"), QStringLiteral("sub 5"), QString(),
+            QString(), QStringLiteral("25")));
 }
 
 TEST_F(UndoTest, StepWhoseRecordsChangedOutsideTheHistoryIsRefusedUntouched)

@@ -93,6 +93,32 @@ TEST_F(MainWindowUndoTest, CellEditsAndAddedRecordsAreStepsWalkedWithNamedCaptio
     EXPECT_TRUE(responder.messages.isEmpty()) << responder.messages.join(u'\n').toStdString();
 }
 
+// Revert replaces every record from the snapshot while the index stays open, as one step.
+TEST_F(MainWindowUndoTest, RevertIsOneStepThatBringsTheRecordsBack)
+{
+    const QString path = MakeIndex(u"revert.tvx"_s, { u"alpha"_s, u"beta"_s });
+    Start({ path });
+    Action(Command::Snapshot)->trigger();
+    TypeInGrid(u"changed"_s);
+    PressInGrid(Qt::Key_Down);
+    ASSERT_EQ(MainOf(1), u"changed"_s);
+
+    responder.answer = QMessageBox::Yes;
+    Action(Command::Revert)->trigger();
+    Settle();
+    EXPECT_EQ(window->Session().Path(), path);
+    EXPECT_EQ(RecordCount(), 2);
+    EXPECT_EQ(Caption(Action(Command::Undo)), u"Undo Revert 4 records"_s);
+    ASSERT_NE(MainOf(3), u"(gone)"_s);
+    EXPECT_EQ(MainOf(3), u"alpha"_s);
+
+    Action(Command::Undo)->trigger();
+    EXPECT_EQ(MainOf(1), u"changed"_s);
+    EXPECT_EQ(RecordCount(), 2);
+    Action(Command::Redo)->trigger();
+    EXPECT_EQ(MainOf(3), u"alpha"_s);
+}
+
 } // namespace
 
 } // namespace tav::test
