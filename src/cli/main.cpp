@@ -1,3 +1,4 @@
+#include "cli/CheckCommands.h"
 #include "cli/CliApplication.h"
 #include "cli/EditCommands.h"
 #include "cli/ExchangeCommands.h"
@@ -25,7 +26,8 @@ int main(int argc, char *argv[])
         + tav::ListTableCommands::Commands() + tav::GenerateCommands::Commands()
         + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands()
         + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands()
-        + tav::EditCommands::Commands() + tav::SearchCommands::Commands());
+        + tav::EditCommands::Commands() + tav::SearchCommands::Commands()
+        + tav::CheckCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

@@ -738,6 +738,47 @@ grep -q "No matching records were found." "$work/err" &&
     pass "the empty group's message" || fail "the empty group's message" "$(cat "$work/err")"
 run groups "$searched" set 10 x y
 expect_failure "a group number beyond nine"
+# The error scan and the statistics: one of each kind of problem the fixture holds, and the
+# exit status that lets a publishing script stop on problems.
+checked="$work/checked.tvx"
+"$cli" new "$checked" >/dev/null 2>&1
+"$cli" add "$checked" --main cats --page "see felines" >/dev/null
+"$cli" add "$checked" --main felines --page 5 >/dev/null
+"$cli" add "$checked" --main mice --page "see rodents" >/dev/null
+"$cli" add "$checked" --main owls --page 12-20 >/dev/null
+run check "$checked"
+expect_output "the scan lists its problems" 'Record\tProblem\tMessage\tEntry\n3\txref-missing\tERROR: The referenced entry does not exist.\tsee rodents\n'
+grep -q "1 problem(s) found." "$work/err" && [[ $status -eq 0 ]] &&
+    pass "the scan counts on standard error" || fail "the scan counts on standard error" "status $status, $(cat "$work/err")"
+run check "$checked" --fail-on-problems
+expect_failure "problems fail the scan on request"
+run check "$checked" --checks form,questionable --fail-on-problems
+grep -q "No errors found." "$work/err" && [[ $status -eq 0 ]] &&
+    pass "the checks not chosen stay silent" || fail "the checks not chosen stay silent" "status $status, $(cat "$work/err")"
+run check "$checked" --checks spelling
+expect_failure "an unknown check is refused"
+run stats "$checked"
+grep -q "^Number of Pages Indexed	16$" "$work/out" && grep -q "^Number of Unique Cross-references	2$" "$work/out" &&
+    pass "the statistics count pages and references" || fail "the statistics count pages and references" "$(cat "$work/out")"
+
+# Merging orphaned subheadings: one step that undo takes back whole.
+orphans="$work/orphans.tvx"
+"$cli" new "$orphans" >/dev/null 2>&1
+"$cli" add "$orphans" --main cats >/dev/null
+"$cli" add "$orphans" --main cats --sub1 domestic --page 12 >/dev/null
+"$cli" add "$orphans" --main dogs --page 3 >/dev/null
+"$cli" add "$orphans" --main dogs --sub1 wild --page 5 >/dev/null
+run merge-orphans "$orphans"
+expect_output "the orphan is merged" '1 entries were modified.\n'
+"$cli" records "$orphans" >"$work/merged"
+grep -q "	cats, domestic		" "$work/merged" && ! grep -q "	dogs, wild" "$work/merged" &&
+    pass "only the orphan's record changes" || fail "only the orphan's record changes" "$(cat "$work/merged")"
+run undo "$orphans"
+"$cli" records "$orphans" >"$work/unmerged"
+grep -q "	cats	domestic	" "$work/unmerged" &&
+    pass "undo takes the merge back" || fail "undo takes the merge back" "$(cat "$work/unmerged")"
+run merge-orphans "$orphans" --level 4
+expect_failure "a level beyond Sub3 is refused"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

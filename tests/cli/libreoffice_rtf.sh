@@ -78,7 +78,16 @@ for i in "${!presets[@]}"; do
     fi
 done
 
+# The proofing report: one paragraph per record in the view's order, the record number and a
+# tab before it, the fields joined by " : ".
+"$cli" proof "$index" -o "$work/proof.rtf" --record-numbers >/dev/null || fail "proof writes the report"
+files=("$work/proof.rtf")
+office txt:Text || fail "LibreOffice converts the proofing report to text"
+proof=$(sed -E -e '1s/^\xEF\xBB\xBF//' "$work/out/proof.txt" | grep -v '^$')
+expected_proof=$'1\tApples : green : 12\n2\tApples : 3-5\n3\tApples : see also Fruit\n4\tFruit : 2\n5\tZebra : 7\n6\tΩmega and Łódź : 9\n7\tBraces }{\\ test : 4'
+[[ "$proof" == "$expected_proof" ]] || fail "the proofing report reads"$'\n'"$proof"
+
 if [[ $failed -eq 0 ]]; then
-    echo "ok - every RTF preset opens in LibreOffice with its paragraphs, styles and bold locator"
+    echo "ok - every RTF preset and the proofing report open in LibreOffice with their paragraphs, styles and bold locator"
 fi
 exit $((failed > 0))

@@ -87,6 +87,10 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::Cut:
     case Command::Paste:
     case Command::PasteAsRecords:
+    case Command::ErrorScan:
+    case Command::Statistics:
+    case Command::ProofingReport:
+    case Command::MergeOrphans:
         return true;
     default:
         return false;

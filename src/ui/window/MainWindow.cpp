@@ -28,6 +28,7 @@
 #include "ui/window/MainStatusBar.h"
 #include "ui/window/RecordClipboardCommands.h"
 #include "ui/window/RecordEditCommands.h"
+#include "ui/window/ReportCommands.h"
 #include "ui/window/SortBarSeek.h"
 #include "ui/window/StartPage.h"
 #include "ui/window/StatusTexts.h"
@@ -101,6 +102,9 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     , m_undoCommands(new UndoCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           this))
+    , m_reportCommands(new ReportCommands(
+          *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
+          [this]() -> ViewWindow & { return m_viewCommands->View(); }, this))
     , m_viewCommands(new ViewMenuCommands(*this))
     , m_findReplaceCommands(new FindReplaceCommands(*this, m_viewCommands->View()))
     , m_elapsedTimer(new QTimer(this))

@@ -35,6 +35,7 @@ class QtInteraction;
 class RecordClipboardCommands;
 class RecordEditCommands;
 class ToolbarArea;
+class ReportCommands;
 class UndoCommands;
 class ViewMenuCommands;
 class WorkingArea;
@@ -102,6 +103,7 @@ public:
     HelpWindow &Help();
     ViewMenuCommands &ViewCommands() { return *m_viewCommands; }
     FindReplaceCommands &SearchCommands() { return *m_findReplaceCommands; }
+    ReportCommands &Reports() { return *m_reportCommands; }
     bool SettingsLoaded() const { return m_settingsLoaded; }
 
     // The status bar's boxes say what the open index's view shows.
@@ -163,6 +165,7 @@ private:
     RecordEditCommands *m_recordCommands;
     RecordClipboardCommands *m_clipboardCommands;
     UndoCommands *m_undoCommands;
+    ReportCommands *m_reportCommands;
     ViewMenuCommands *m_viewCommands;
     FindReplaceCommands *m_findReplaceCommands;
     HelpWindow *m_help = nullptr;
