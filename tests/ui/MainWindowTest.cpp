@@ -93,11 +93,12 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::ImportIndexOptions, false, true },
         { Command::ProgramOptions, false, false },
         { Command::IndexOptions, false, false },
-        { Command::Cut, false, false },
+        { Command::Cut, false, true },
+        { Command::CollectPages, false, false },
         { Command::Bold, false, false },
         { Command::EditPrint, false, false },
         { Command::TipOfTheDay, false, true },
-        // Named groups are built by the search engine, which this build lacks.
+        // The Named Groups dialog and the Groups menu are not built yet.
         { Command::DefineGroups, false, false },
         { Command::NamedGroup1, false, false },
     };
