@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/RecordChanges.h"
 #include "storage/Database.h"
+#include "storage/RecordChanges.h"
 #include "storage/UndoHistory.h"
 #include "storage/UndoRecording.h"
 
