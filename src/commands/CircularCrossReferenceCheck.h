@@ -3,7 +3,10 @@
 #include "commands/ScanCheck.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+
+#include <vector>
 
 namespace tav {
 
@@ -16,12 +19,17 @@ public:
     bool Run(const ScanRecords &records, Interaction &ui, ScanProblems &problems) override;
 
 private:
-    // Whether following "see" references from target reaches path, or reaches main when
-    // path lies under a main heading.
-    bool LeadsBack(const QString &target, const QString &path, const QString &main) const;
+    int NodeOf(const QString &heading);
+    // Numbers the loops of the "see" graph: headings that reach each other share a number.
+    void FindLoops();
+    // Every heading from which following "see" references reaches heading.
+    const QSet<int> &HeadingsReaching(int heading);
 
-    // Heading path -> the targets of its "see" references, all in comparison form.
-    QMultiHash<QString, QString> m_seeTargets;
+    QHash<QString, int> m_nodes; // heading path in comparison form -> node
+    std::vector<std::vector<int>> m_targets; // node -> the targets of its "see" references
+    std::vector<std::vector<int>> m_sources; // node -> the headings that refer to it
+    std::vector<int> m_loop; // node -> its loop number
+    QHash<int, QSet<int>> m_reaching; // main heading -> headings reaching it, as asked
 };
 
 } // namespace tav
