@@ -15,4 +15,21 @@ bool ScanWalk::Continue(qint64 position)
     return !m_ui.CancelRequested();
 }
 
+bool ScanWalk::ForEachEntry(const std::vector<ScanRecord> &records,
+    const std::function<void(size_t first, size_t end)> &visit)
+{
+    size_t entryStart = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!Continue(qint64(i)))
+            return false;
+        if (!records[i].SameHeadings(records[entryStart])) {
+            visit(entryStart, i);
+            entryStart = i;
+        }
+    }
+    if (!records.empty())
+        visit(entryStart, records.size());
+    return true;
+}
+
 } // namespace tav

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "commands/ScanRecord.h"
 #include "storage/Interaction.h"
 
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 namespace tav {
 
@@ -15,6 +19,10 @@ public:
 
     // False once the user has asked to cancel. position counts the records passed so far.
     bool Continue(qint64 position);
+    // Walks records entry by entry: visit gets the bounds [first, end) of each run of records
+    // with the same headings, which lie together in sorted order. False once cancelled.
+    bool ForEachEntry(const std::vector<ScanRecord> &records,
+        const std::function<void(size_t first, size_t end)> &visit);
 
 private:
     // The gauge moves in steps, so that a million records do not repaint it a million times.

@@ -12,18 +12,8 @@ bool SeeReferenceUseCheck::Run(const ScanRecords &records, Interaction &ui, Scan
 {
     ScanWalk walk(
         ui, QStringLiteral("Checking 'see' cross-reference validity..."), qint64(records.size()));
-    size_t entryStart = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (!walk.Continue(qint64(i)))
-            return false;
-        if (!records[i].SameHeadings(records[entryStart])) {
-            CheckEntry(records, entryStart, i, problems);
-            entryStart = i;
-        }
-    }
-    if (!records.empty())
-        CheckEntry(records, entryStart, records.size(), problems);
-    return true;
+    return walk.ForEachEntry(
+        records, [&](size_t first, size_t end) { CheckEntry(records, first, end, problems); });
 }
 
 void SeeReferenceUseCheck::CheckEntry(
