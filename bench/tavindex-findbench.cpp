@@ -7,8 +7,8 @@
 #include "bench/support/QuietInteraction.h"
 #include "bench/support/RecordFiller.h"
 #include "bench/support/SqliteFloor.h"
-#include "commands/FindReplace.h"
-#include "commands/UndoCommand.h"
+#include "commands/history/UndoCommand.h"
+#include "commands/search/FindReplace.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
 

@@ -37,9 +37,10 @@ FOLDER_RANKS = {
     "ui": {"common": 0, "dialogs": 1, "grid": 1, "textbox": 2, "preview": 2, "window": 3},
 }
 
-# Commands work on the open index through its session, which lives in shell.
+# Commands and checks work on the open index through its session, which lives in shell.
 SIBLING_USES = {
     ("commands", "shell"),
+    ("checks", "shell"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/([^"]+)"')

@@ -1,13 +1,13 @@
 #include "cli/CheckCommands.h"
 
+#include "checks/ErrorScanMessages.h"
+#include "checks/IndexErrorScan.h"
+#include "checks/OrphanSubheadingMerge.h"
+#include "checks/ProofingReport.h"
+#include "checks/StatisticsReport.h"
 #include "cli/CliError.h"
 #include "cli/CliInteraction.h"
 #include "cli/CommandContext.h"
-#include "commands/ErrorScanMessages.h"
-#include "commands/IndexErrorScan.h"
-#include "commands/OrphanSubheadingMerge.h"
-#include "commands/ProofingReport.h"
-#include "commands/StatisticsReport.h"
 
 #include <QTextStream>
 

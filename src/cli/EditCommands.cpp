@@ -5,8 +5,8 @@
 #include "cli/CollectingInteraction.h"
 #include "cli/CommandContext.h"
 #include "cli/RecordListOption.h"
-#include "commands/EditStep.h"
-#include "commands/RecordEditCommand.h"
+#include "commands/edit/RecordEditCommand.h"
+#include "storage/EditStep.h"
 
 #include <QStringList>
 #include <QTextStream>

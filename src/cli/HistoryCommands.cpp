@@ -4,8 +4,8 @@
 #include "cli/CliInteraction.h"
 #include "cli/CollectingInteraction.h"
 #include "cli/CommandContext.h"
-#include "commands/HistoryNotices.h"
-#include "commands/UndoCommand.h"
+#include "commands/history/UndoCommand.h"
+#include "storage/HistoryNotices.h"
 #include "storage/IndexData.h"
 #include "storage/UndoHistory.h"
 

@@ -4,13 +4,13 @@
 #include "cli/CliInteraction.h"
 #include "cli/CliShell.h"
 #include "cli/CommandContext.h"
-#include "commands/EditStep.h"
 #include "shell/BackupRestore.h"
 #include "shell/IndexCompaction.h"
 #include "shell/IndexDeleteRename.h"
 #include "shell/IndexFileSet.h"
 #include "shell/IndexMerge.h"
 #include "shell/Snapshots.h"
+#include "storage/EditStep.h"
 #include "storage/IndexData.h"
 
 #include <QFileInfo>

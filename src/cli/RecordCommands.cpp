@@ -4,7 +4,7 @@
 #include "cli/CliInteraction.h"
 #include "cli/CommandContext.h"
 #include "cli/RecordTable.h"
-#include "commands/EditStep.h"
+#include "storage/EditStep.h"
 #include "storage/IndexData.h"
 
 #include <QTextStream>

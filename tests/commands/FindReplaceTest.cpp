@@ -1,7 +1,7 @@
-#include "commands/FindReplace.h"
+#include "commands/search/FindReplace.h"
 
-#include "commands/NamedGroupSearch.h"
-#include "commands/UndoCommand.h"
+#include "commands/history/UndoCommand.h"
+#include "commands/search/NamedGroupSearch.h"
 #include "generation/NamedGroupStyle.h"
 #include "storage/IndexData.h"
 #include "support/RecordingInteraction.h"

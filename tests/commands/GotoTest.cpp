@@ -1,5 +1,5 @@
-#include "commands/GotoEntry.h"
-#include "commands/GotoLocator.h"
+#include "commands/search/GotoEntry.h"
+#include "commands/search/GotoLocator.h"
 
 #include "storage/IndexData.h"
 #include "text/Locators.h"

@@ -1,6 +1,6 @@
-#include "commands/HeadingShift.h"
-#include "commands/HeadingSwap.h"
-#include "commands/PageCollection.h"
+#include "commands/edit/HeadingShift.h"
+#include "commands/edit/HeadingSwap.h"
+#include "commands/edit/PageCollection.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "commands/RecordClipboardText.h"
+#include "commands/edit/RecordClipboardText.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "commands/RecordEditCommand.h"
-#include "commands/UndoCommand.h"
+#include "commands/edit/RecordEditCommand.h"
+#include "commands/history/UndoCommand.h"
 #include "shell/ShellFixture.h"
 #include "storage/IndexData.h"
 

@@ -4,7 +4,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "commands/ErrorScanMessages.h"
+#include "checks/ErrorScanMessages.h"
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
 #include "ui/dialogs/ErrorScanResultsWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/ErrorScanOptions.h"
+#include "checks/ErrorScanOptions.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/ErrorScanResultsWindow.h"
 
-#include "commands/ErrorScanMessages.h"
+#include "checks/ErrorScanMessages.h"
 #include "ui/dialogs/ReportPrinter.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/ScanCheck.h"
+#include "checks/ScanCheck.h"
 
 #include <QDialog>
 

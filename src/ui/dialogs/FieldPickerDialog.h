@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/FieldChoices.h"
+#include "commands/edit/FieldChoices.h"
 
 #include <QDialog>
 #include <QString>

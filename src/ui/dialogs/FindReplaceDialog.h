@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/FindReplace.h"
+#include "commands/search/FindReplace.h"
 
 #include <QDialog>
 

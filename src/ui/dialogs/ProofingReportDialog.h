@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/ProofingReport.h"
+#include "checks/ProofingReport.h"
 
 #include <QDialog>
 

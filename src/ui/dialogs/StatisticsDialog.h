@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/StatisticsReport.h"
+#include "checks/StatisticsReport.h"
 
 #include <QDialog>
 

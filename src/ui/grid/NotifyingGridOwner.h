@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/EditStep.h"
+#include "storage/EditStep.h"
 #include "ui/grid/RecordsGridOwner.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "ui/window/FindReplaceCommands.h"
 
-#include "commands/GotoEntry.h"
-#include "commands/GotoLocator.h"
+#include "commands/search/GotoEntry.h"
+#include "commands/search/GotoLocator.h"
 #include "shell/IndexSession.h"
 #include "shell/SelectionGroups.h"
 #include "shell/ViewRefresh.h"

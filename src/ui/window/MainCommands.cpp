@@ -1,6 +1,5 @@
 #include "ui/window/MainCommands.h"
 
-#include "commands/EditStep.h"
 #include "generation/IndexConfiguration.h"
 #include "generation/IndexFileGenerator.h"
 #include "generation/IndexGeneration.h"
@@ -15,6 +14,7 @@
 #include "shell/ProgramSettingsFile.h"
 #include "shell/Snapshots.h"
 #include "storage/Configuration.h"
+#include "storage/EditStep.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
 #include "ui/window/GuardedCommand.h"

@@ -1,7 +1,7 @@
 #include "ui/window/RecordClipboardCommands.h"
 
-#include "commands/RecordClipboardCommand.h"
-#include "commands/RecordClipboardText.h"
+#include "commands/edit/RecordClipboardCommand.h"
+#include "commands/edit/RecordClipboardText.h"
 #include "shell/IndexSession.h"
 #include "storage/Interaction.h"
 #include "ui/common/WaitCursor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/RecordEditCommand.h"
+#include "commands/edit/RecordEditCommand.h"
 #include "ui/dialogs/FieldPickerDialog.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "ui/window/ReportCommands.h"
 
-#include "commands/IndexErrorScan.h"
-#include "commands/OrphanSubheadingMerge.h"
-#include "commands/StatisticsReport.h"
+#include "checks/IndexErrorScan.h"
+#include "checks/OrphanSubheadingMerge.h"
+#include "checks/StatisticsReport.h"
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ViewModes.h"

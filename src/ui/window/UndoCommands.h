@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/UndoCommand.h"
+#include "commands/history/UndoCommand.h"
 
 #include <QObject>
 

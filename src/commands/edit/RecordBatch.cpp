@@ -1,0 +1,131 @@
+#include "commands/edit/RecordBatch.h"
+
+#include "commands/edit/FieldTidy.h"
+#include "shell/IndexSession.h"
+#include "shell/ProgramSettings.h"
+#include "storage/EditStep.h"
+#include "storage/Interaction.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tav {
+
+namespace {
+
+constexpr size_t ReadBlock = 2000;
+
+bool SameFields(const IndexRecord &a, const IndexRecord &b)
+{
+    return a.headings == b.headings && a.page == b.page;
+}
+
+} // namespace
+
+RecordBatch::RecordBatch(Database &db, RecordStore store, Interaction &ui, int undoDepth)
+    : m_db(db)
+    , m_store(std::move(store))
+    , m_ui(ui)
+    , m_undoDepth(undoDepth)
+{
+}
+
+RecordBatch RecordBatch::Of(IndexSession &session, Interaction &ui)
+{
+    return RecordBatch(
+        *session.ViewIndex().DatabaseObject(), session.Records(), ui, session.Settings().UndoSteps);
+}
+
+bool RecordBatch::ForEach(const std::vector<RecordId> &ids, const QString &progressText,
+    const std::function<void(IndexRecord &)> &work)
+{
+    BusyScope busy(m_ui, progressText, qint64(ids.size()));
+    qint64 done = 0;
+    for (size_t start = 0; start < ids.size(); start += ReadBlock) {
+        const std::vector<RecordId> block(ids.begin() + qsizetype(start),
+            ids.begin() + qsizetype(std::min(ids.size(), start + ReadBlock)));
+        for (IndexRecord &record : m_store.Read(block)) {
+            if (m_ui.CancelRequested())
+                return false;
+            work(record);
+            busy.Progress(++done);
+        }
+    }
+    return true;
+}
+
+RecordBatch::Result RecordBatch::SetFlag(
+    const std::vector<RecordId> &ids, RecordStore::Flag flag, bool on, const QString &verb)
+{
+    EditStep step(m_db, m_ui, verb, m_undoDepth);
+    step.DescribeByCount(verb);
+    m_store.SetFlag(ids, flag, on);
+    return Result { true, step.Commit(), {} };
+}
+
+RecordBatch::Result RecordBatch::Rewrite(const std::vector<RecordId> &ids, const QString &verb,
+    const QString &progressText, const Rule &rule)
+{
+    EditStep step(m_db, m_ui, verb, m_undoDepth);
+    step.DescribeByCount(verb);
+    const bool finished = ForEach(ids, progressText, [&](IndexRecord &record) {
+        const IndexRecord before = record;
+        rule(record);
+        FieldTidy::Apply(record);
+        if (!SameFields(before, record))
+            m_store.Write(record);
+    });
+    if (!finished)
+        return {};
+    return Result { true, step.Commit(), {} };
+}
+
+RecordBatch::Result RecordBatch::AddCopies(const std::vector<RecordId> &ids, const QString &verb,
+    const QString &progressText, const Rule &rule)
+{
+    EditStep step(m_db, m_ui, verb, m_undoDepth);
+    step.DescribeByCount(verb);
+    Result result;
+    result.added.reserve(ids.size());
+    const bool finished = ForEach(ids, progressText, [&](IndexRecord &record) {
+        IndexRecord copy = FieldTidy::CopyOf(record);
+        if (rule)
+            rule(copy);
+        FieldTidy::Apply(copy);
+        result.added.push_back(m_store.Add(copy));
+    });
+    if (!finished)
+        return {};
+    result.done = true;
+    result.changes = step.Commit();
+    return result;
+}
+
+RecordBatch::Result RecordBatch::AddRecords(
+    std::vector<IndexRecord> records, const QString &verb, const QString &progressText)
+{
+    EditStep step(m_db, m_ui, verb, m_undoDepth);
+    step.DescribeByCount(verb);
+    Result result;
+    BusyScope busy(m_ui, progressText, qint64(records.size()));
+    for (IndexRecord &record : records) {
+        if (m_ui.CancelRequested())
+            return {};
+        FieldTidy::Apply(record);
+        result.added.push_back(m_store.Add(record));
+        busy.Progress(qint64(result.added.size()));
+    }
+    result.done = true;
+    result.changes = step.Commit();
+    return result;
+}
+
+RecordBatch::Result RecordBatch::Remove(const std::vector<RecordId> &ids, const QString &verb)
+{
+    EditStep step(m_db, m_ui, verb, m_undoDepth);
+    step.DescribeByCount(verb);
+    m_store.Remove(ids);
+    return Result { true, step.Commit(), {} };
+}
+
+} // namespace tav
