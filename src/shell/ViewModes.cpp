@@ -9,6 +9,7 @@
 #include "shell/ViewRefresh.h"
 #include "shell/ViewWindow.h"
 #include "storage/AppError.h"
+#include "storage/EditStep.h"
 #include "storage/HeadingMatch.h"
 #include "storage/IndexData.h"
 #include "storage/SqlError.h"
@@ -156,15 +157,27 @@ bool ViewModes::GroupFailed(const QString &message)
 void ViewModes::RemoveLeadingBlanks()
 {
     // Blank records sort first. They are deleted while the view holds another record; one
-    // whose Page holds text is kept, so that no locator the indexer typed is lost.
+    // whose Page holds text is kept, so that no locator the indexer typed is lost. The
+    // deletion is a step of the undo history like any other change of records, so that a
+    // later Undo of the step that blanked a record still finds the row it restores.
     IndexData &view = m_session.ViewIndex();
+    EditStep step(
+        *view.DatabaseObject(), m_session.Ui(), QString(), m_session.Settings().UndoSteps);
+    int deleted = 0;
     view.MoveFirst();
     while (view.RecordCount() > 1 && !view.EndOfFile() && HeadingsBlank(view.Entry())) {
-        if (view.Page().isEmpty())
+        if (view.Page().isEmpty()) {
             view.Delete();
-        else
+            ++deleted;
+        } else {
             view.MoveNext();
+        }
     }
+    step.SetDescription(
+        deleted == 1 ? u"Remove 1 blank record"_s : u"Remove %1 blank records"_s.arg(deleted));
+    const RecordChanges removed = step.Commit();
+    if (!removed.IsEmpty())
+        m_session.ApplyRecordChanges(removed);
 }
 
 QString ViewModes::CurrentMain()

@@ -1,6 +1,7 @@
 #include "ViewFixture.h"
 
 #include "shell/ViewModes.h"
+#include "storage/UndoHistory.h"
 
 using namespace tav;
 using namespace tav::test;
@@ -105,6 +106,11 @@ TEST_F(ViewModesTest, SortedViewDeletesLeadingBlankRecordsButKeepsTypedLocators)
     ASSERT_TRUE(Views().SetViewMode(ViewModes::Sorted));
     EXPECT_EQ(ViewRecords(), (QList<qint32> { 3, 4, 1 }));
     EXPECT_EQ(Views().ViewMode(), ViewModes::Sorted);
+    // The deletion is a step of the undo history, so Undo can bring the rows back.
+    UndoHistory history(*session.ViewIndex().DatabaseObject());
+    const auto step = history.NextUndo();
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->description, u"Remove 2 blank records"_s);
     files.CloseIndex();
     EXPECT_EQ(RecordNumbers(path), (QList<qint32> { 1, 3, 4 }));
 }
