@@ -141,10 +141,10 @@ void Locators::SeparatePage(const QString &text, QString &prefix, QString &digit
             ++i;
         }
     }
-    while (i < n && IsAsciiDigit(text[i])) {
-        digits += text[i];
+    const qsizetype firstDigit = i;
+    while (i < n && IsAsciiDigit(text[i]))
         ++i;
-    }
+    digits += QStringView(text).mid(firstDigit, i - firstDigit);
     // A code right after the digits stays in the suffix; the attribute state still hears
     // of it.
     if (i < n && text[i] == u'/')

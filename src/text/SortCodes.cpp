@@ -1,5 +1,9 @@
 #include "text/SortCodes.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace tav {
 
 // Most text holds no code at all; a scan for the slash is far cheaper than looking for
@@ -90,10 +94,67 @@ QString SortCodes::RemoveIgnoredTextCodes(const QString &text, CodeStatus &statu
     return result;
 }
 
+namespace {
+
+// True when no slash of text lies within three characters of another and none is cut off
+// by the end: each code then stands whole and apart, and taking one out cannot join the
+// characters around it into a new code.
+bool CodesStandApart(const QString &text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = text.indexOf(u'/'); i >= 0; i = text.indexOf(u'/', i + 1)) {
+        if (i + 2 >= n || text[i + 1] == u'/' || text[i + 2] == u'/')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString SortCodes::RemoveHiddenTextCodes(const QString &text)
 {
     if (!HasCode(text))
         return text;
+    if (!CodesStandApart(text))
+        return RemoveHiddenTextCodesOneByOne(text);
+    // Each opening code, from the left, pairs with the first closing code after it that no
+    // earlier one took; an opening code with none left ends the pairing. Both of a pair are
+    // dropped in one copy of the text.
+    QVarLengthArray<qsizetype, 16> ons;
+    QVarLengthArray<qsizetype, 16> offs;
+    for (qsizetype i = text.indexOf(u'/'); i >= 0; i = text.indexOf(u'/', i + CodeLength)) {
+        const QStringView code = QStringView(text).mid(i, CodeLength);
+        if (code == HiddenOn)
+            ons.append(i);
+        else if (code == HiddenOff)
+            offs.append(i);
+    }
+    QVarLengthArray<qsizetype, 32> dropped;
+    qsizetype next = 0;
+    for (const qsizetype on : ons) {
+        while (next < offs.size() && offs[next] < on)
+            ++next;
+        if (next == offs.size())
+            break;
+        dropped.append(on);
+        dropped.append(offs[next++]);
+    }
+    if (dropped.isEmpty())
+        return text;
+    std::sort(dropped.begin(), dropped.end());
+    QString result;
+    result.reserve(text.size() - dropped.size() * CodeLength);
+    qsizetype from = 0;
+    for (const qsizetype at : dropped) {
+        result += QStringView(text).mid(from, at - from);
+        from = at + CodeLength;
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
+
+QString SortCodes::RemoveHiddenTextCodesOneByOne(const QString &text)
+{
     QString result = text;
     for (;;) {
         const qsizetype on = result.indexOf(HiddenOn);

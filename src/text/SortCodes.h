@@ -41,6 +41,10 @@ public:
     static QString RemoveSortCodes(const QString &text, CodeStatus &status);
     // The printed text without any formatting.
     static QString RemoveAllCodes(const QString &text);
+
+private:
+    // The removal code by code, for texts whose slashes do not all stand apart as codes.
+    static QString RemoveHiddenTextCodesOneByOne(const QString &text);
 };
 
 } // namespace tav

@@ -47,6 +47,12 @@ void Sorting::SetSettings(const SortSettings &settings)
     // Only five break items are ever looked for.
     m_breakItems = settings.lists.breaks.isEmpty() ? QStringList()
                                                    : settings.lists.breaks.split(u'_').mid(0, 5);
+    QString breakStarts;
+    for (const QString &item : std::as_const(m_breakItems)) {
+        if (!item.isEmpty())
+            breakStarts += item[0];
+    }
+    m_breakStarts = CharacterSet(breakStarts);
     m_ignoredChars = CharacterSet(settings.lists.ignored);
     m_spaceChars = CharacterSet(settings.lists.spaceChars);
     m_symbols = CharacterSet(settings.lists.symbols);
@@ -275,7 +281,7 @@ QString Sorting::Sort(const QString &text) const
                 put(text[i]);
             continue;
         }
-        if (!breakMarked) {
+        if (!breakMarked && m_breakStarts.Contains(text[i])) {
             if (const int item = BreakAt(text, i); item >= 0) {
                 for (const QChar c : { QChar(u'~'), QChar(u'1' + item), QChar(u'~') })
                     putOutsideHidden(c);
@@ -287,17 +293,35 @@ QString Sorting::Sort(const QString &text) const
         putOutsideHidden(text[i]);
         ++i;
     }
-    if (result.contains(u'~')) {
-        static const QString markers[] = { QStringLiteral("~5~"), QStringLiteral("~4~"),
-            QStringLiteral("~3~"), QStringLiteral("~2~"), QStringLiteral("~1~") };
-        static const QString ranks[] = { QStringLiteral(" 5"), QStringLiteral(" 4"),
-            QStringLiteral(" 3"), QStringLiteral(" 2"), QStringLiteral(" 1") };
-        for (int k = 0; k < 5; ++k) {
-            if (result.contains(markers[k]))
-                result.replace(markers[k], ranks[k]);
-        }
-    }
+    RankBreakMarkers(result);
     return result;
+}
+
+void Sorting::RankBreakMarkers(QString &text)
+{
+    // Each "~n~" becomes " n", the highest rank replaced first over the whole text. Nearly
+    // always the text holds just the one marker written above, which is replaced in place.
+    const qsizetype first = text.indexOf(u'~');
+    if (first < 0)
+        return;
+    const auto isMarkerAt = [&text](qsizetype i) {
+        return i + 2 < text.size() && text[i + 2] == u'~' && text[i + 1] >= u'1'
+            && text[i + 1] <= u'5';
+    };
+    if (isMarkerAt(first) && text.indexOf(u'~', first + 3) < 0) {
+        text.remove(first, 1);
+        text[first + 1] = text[first];
+        text[first] = u' ';
+        return;
+    }
+    static const QString markers[] = { QStringLiteral("~5~"), QStringLiteral("~4~"),
+        QStringLiteral("~3~"), QStringLiteral("~2~"), QStringLiteral("~1~") };
+    static const QString ranks[] = { QStringLiteral(" 5"), QStringLiteral(" 4"),
+        QStringLiteral(" 3"), QStringLiteral(" 2"), QStringLiteral(" 1") };
+    for (int k = 0; k < 5; ++k) {
+        if (text.contains(markers[k]))
+            text.replace(markers[k], ranks[k]);
+    }
 }
 
 // ---------------------------------------------------------------- numbers and names

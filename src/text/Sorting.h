@@ -76,9 +76,12 @@ private:
     static QString PaddedIntegers(const QString &text);
     // The break item (0-based) that starts at position, or -1.
     int BreakAt(const QString &text, qsizetype position) const;
+    static void RankBreakMarkers(QString &text);
 
     SortSettings m_settings;
     QStringList m_breakItems;
+    // The first characters of the break items: only at one of these can a break start.
+    CharacterSet m_breakStarts;
     CharacterSet m_ignoredChars;
     CharacterSet m_spaceChars;
     CharacterSet m_symbols;
