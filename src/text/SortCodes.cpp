@@ -94,62 +94,53 @@ QString SortCodes::RemoveIgnoredTextCodes(const QString &text, CodeStatus &statu
     return result;
 }
 
-namespace {
-
-// True when no slash of text lies within three characters of another and none is cut off
-// by the end: each code then stands whole and apart, and taking one out cannot join the
-// characters around it into a new code.
-bool CodesStandApart(const QString &text)
-{
-    const qsizetype n = text.size();
-    for (qsizetype i = text.indexOf(u'/'); i >= 0; i = text.indexOf(u'/', i + 1)) {
-        if (i + 2 >= n || text[i + 1] == u'/' || text[i + 2] == u'/')
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 QString SortCodes::RemoveHiddenTextCodes(const QString &text)
 {
-    if (!HasCode(text))
-        return text;
-    if (!CodesStandApart(text))
-        return RemoveHiddenTextCodesOneByOne(text);
     // Each opening code, from the left, pairs with the first closing code after it that no
-    // earlier one took; an opening code with none left ends the pairing. Both of a pair are
-    // dropped in one copy of the text.
+    // earlier one took; an opening code with none left ends the pairing. When every slash
+    // of the text stands whole and apart as a code, taking codes out cannot join the
+    // characters around them into a new one, so the pairs are found in one scan and
+    // dropped in one copy; any other text is worked code by code.
+    const QChar *chars = text.constData();
+    const qsizetype n = text.size();
     QVarLengthArray<qsizetype, 16> ons;
     QVarLengthArray<qsizetype, 16> offs;
     for (qsizetype i = text.indexOf(u'/'); i >= 0; i = text.indexOf(u'/', i + CodeLength)) {
-        const QStringView code = QStringView(text).mid(i, CodeLength);
-        if (code == HiddenOn)
+        if (i + 2 >= n || chars[i + 1] == u'/' || chars[i + 2] == u'/')
+            return RemoveHiddenTextCodesOneByOne(text);
+        if (chars[i + 1] == HiddenOn[1] && chars[i + 2] == HiddenOn[2])
             ons.append(i);
-        else if (code == HiddenOff)
+        else if (chars[i + 1] == HiddenOff[1] && chars[i + 2] == HiddenOff[2])
             offs.append(i);
     }
-    QVarLengthArray<qsizetype, 32> dropped;
+    QVarLengthArray<qsizetype, 16> pairedOns;
+    QVarLengthArray<qsizetype, 16> pairedOffs;
     qsizetype next = 0;
     for (const qsizetype on : ons) {
         while (next < offs.size() && offs[next] < on)
             ++next;
         if (next == offs.size())
             break;
-        dropped.append(on);
-        dropped.append(offs[next++]);
+        pairedOns.append(on);
+        pairedOffs.append(offs[next++]);
     }
-    if (dropped.isEmpty())
+    if (pairedOns.isEmpty())
         return text;
-    std::sort(dropped.begin(), dropped.end());
-    QString result;
-    result.reserve(text.size() - dropped.size() * CodeLength);
+    QString result(n - 2 * pairedOns.size() * CodeLength, Qt::Uninitialized);
+    QChar *out = result.data();
     qsizetype from = 0;
-    for (const qsizetype at : dropped) {
-        result += QStringView(text).mid(from, at - from);
+    qsizetype a = 0;
+    qsizetype b = 0;
+    // Both lists run from the left; they are merged to drop the codes in text order.
+    while (a < pairedOns.size() || b < pairedOffs.size()) {
+        const bool takeOn
+            = b == pairedOffs.size() || (a < pairedOns.size() && pairedOns[a] < pairedOffs[b]);
+        const qsizetype at = takeOn ? pairedOns[a++] : pairedOffs[b++];
+        std::copy(chars + from, chars + at, out);
+        out += at - from;
         from = at + CodeLength;
     }
-    result += QStringView(text).mid(from);
+    std::copy(chars + from, chars + n, out);
     return result;
 }
 

@@ -31,6 +31,34 @@ QString LeftWhole(const QString &text, qsizetype n)
     return text.left(text[n].isLowSurrogate() && text[n - 1].isHighSurrogate() ? n - 1 : n);
 }
 
+// The text in lower case. Keys are built from mostly plain ASCII text, which is lowered
+// here without the Unicode case tables; the result is the same as toLower() gives.
+QString Lowered(const QString &text)
+{
+    const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *end = begin + text.size();
+    const char16_t *firstUpper = begin;
+    for (; firstUpper != end; ++firstUpper) {
+        if (*firstUpper >= 0x80)
+            return text.toLower();
+        if (*firstUpper >= u'A' && *firstUpper <= u'Z')
+            break;
+    }
+    if (firstUpper == end)
+        return text;
+    for (const char16_t *c = firstUpper; c != end; ++c) {
+        if (*c >= 0x80)
+            return text.toLower();
+    }
+    QString result = text;
+    QChar *out = result.data();
+    for (qsizetype i = firstUpper - begin; i < result.size(); ++i) {
+        if (out[i] >= u'A' && out[i] <= u'Z')
+            out[i] = QChar(out[i].unicode() + (u'a' - u'A'));
+    }
+    return result;
+}
+
 } // namespace
 
 Sorting::Sorting()
@@ -147,7 +175,7 @@ QString Sorting::HeadingKey(const QString &text, int level, bool ignoreLeadingWo
     if (text.isEmpty())
         return {};
     QString key = SortCodes::RemoveFormatCodes(
-        LeftWhole(HandleTranslations(text), MaxStoredKeySize).toLower());
+        Lowered(LeftWhole(HandleTranslations(text), MaxStoredKeySize)));
     if (ignoreLeadingWords)
         key = IgnoreLeadingWords(key, level);
     if (m_settings.dates)
@@ -255,12 +283,15 @@ QString Sorting::Sort(const QString &text) const
     // the whole text, ISO methods read "&" as "!" and runs of spaces collapse to one.
     const bool iso = m_settings.method == SortSettings::LetterByLetterIso
         || m_settings.method == SortSettings::WordByWordIso;
-    QString result;
-    result.reserve(text.size() + 2);
+    // At most one break is marked, and its marker is at most two characters longer than
+    // the break item it stands for.
+    QString result(text.size() + 2, Qt::Uninitialized);
+    QChar *out = result.data();
+    qsizetype length = 0;
     const auto put = [&](QChar c) {
-        if (c == u' ' && result.endsWith(u' '))
+        if (c == u' ' && length > 0 && out[length - 1] == u' ')
             return;
-        result.append(iso && c == u'&' ? QChar(u'!') : c);
+        out[length++] = iso && c == u'&' ? QChar(u'!') : c;
     };
     const auto putOutsideHidden = [&](QChar c) {
         if (m_spaceChars.Contains(c))
@@ -293,6 +324,7 @@ QString Sorting::Sort(const QString &text) const
         putOutsideHidden(text[i]);
         ++i;
     }
+    result.truncate(length);
     RankBreakMarkers(result);
     return result;
 }
@@ -764,7 +796,7 @@ QString Sorting::MakePageKey(const QString &page)
     const bool crossReference = IsCrossReference(page);
     QString text = page;
     if (!m_settings.useLocatorFormatPriority || crossReference)
-        text = SortCodes::RemoveFormatCodes(page.toLower());
+        text = SortCodes::RemoveFormatCodes(Lowered(page));
     if (crossReference) {
         const qsizetype skip = text.startsWith(QStringLiteral("see also ")) ? 9 : 4;
         const QString target
