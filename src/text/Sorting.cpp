@@ -109,7 +109,7 @@ void Sorting::SetSubheadingLevels(int levels)
 
 bool Sorting::IsCrossReference(const QString &page)
 {
-    return page.left(4).compare(QStringLiteral("see "), Qt::CaseInsensitive) == 0;
+    return QStringView(page).left(4).compare(u"see ", Qt::CaseInsensitive) == 0;
 }
 
 bool Sorting::IsInteger(const QString &text)
@@ -755,12 +755,19 @@ QString Sorting::PaddedIntegers(const QString &text)
     // What the integer step followed by the removal of ignored spans leaves of a text
     // without codes: each run of digits only as its hidden padded value. Built directly,
     // since nearly every locator part takes this road.
-    QString result;
-    result.reserve(text.size() + 16);
     const qsizetype n = text.size();
+    qsizetype runs = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (IsIntegerdigit(text[i]) && (i == 0 || !IsIntegerdigit(text[i - 1])))
+            ++runs;
+    }
+    // Each run of digits grows by its two codes and at most four padding zeros.
+    QString result(n + runs * (2 * CodeLength + 4), Qt::Uninitialized);
+    QChar *out = result.data();
+    const auto put = [&out](QStringView part) { out = std::copy(part.begin(), part.end(), out); };
     for (qsizetype i = 0; i < n;) {
         if (!IsIntegerdigit(text[i])) {
-            result += text[i++];
+            *out++ = text[i++];
             continue;
         }
         qsizetype end = i;
@@ -768,13 +775,14 @@ QString Sorting::PaddedIntegers(const QString &text)
             ++end;
         while (i + 1 < end && text[i] == u'0')
             ++i;
-        result += HiddenOn;
+        put(HiddenOn);
         for (qsizetype pad = end - i; pad < 5; ++pad)
-            result += u'0';
-        result += QStringView(text).mid(i, end - i);
-        result += HiddenOff;
+            *out++ = u'0';
+        put(QStringView(text).mid(i, end - i));
+        put(HiddenOff);
         i = end;
     }
+    result.truncate(out - result.constData());
     return result;
 }
 
