@@ -40,17 +40,10 @@ bool Version5Conversion::ConvertV5TableToV6(
                 status = Cancelled;
                 return false;
             }
-            Version5Records::Texts texts;
-            for (size_t i = 0; i < texts.size(); ++i)
-                texts[i] = Version5Codes::Convert(stored[i]);
+            Version5Records::Texts texts = stored;
             // Applied before the record is added; the keys come out as if the record had
             // been added first and the cross-references moved afterwards.
-            for (size_t level = 1; level <= 3; ++level) {
-                if (IsCrossReference(texts[level])) {
-                    texts[4] = texts[level];
-                    texts[level].clear();
-                }
-            }
+            ConvertTexts(texts);
             if (!target.AddEntry(texts[0], texts[1], texts[2], texts[3], texts[4], status))
                 return false;
             busy.Progress(++done);
@@ -59,6 +52,18 @@ bool Version5Conversion::ConvertV5TableToV6(
     } catch (const SqlError &error) {
         status = error.Code();
         return false;
+    }
+}
+
+void Version5Conversion::ConvertTexts(Version5Records::Texts &texts)
+{
+    for (QString &text : texts)
+        text = Version5Codes::Convert(text);
+    for (size_t level = 1; level <= 3; ++level) {
+        if (IsCrossReference(texts[level])) {
+            texts[4] = texts[level];
+            texts[level].clear();
+        }
     }
 }
 

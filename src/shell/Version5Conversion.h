@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/Version5Records.h"
+
 #include <QString>
 
 namespace tav {
@@ -22,6 +24,10 @@ public:
     // finish; the caller's transaction then takes the added records back.
     static bool ConvertV5TableToV6(
         const QString &oldPath, IndexData &target, Interaction &ui, int &status);
+
+    // Converts the codes of the five texts (Main, Sub1, Sub2, Sub3, Page) and moves a
+    // subheading that is a cross-reference into Page.
+    static void ConvertTexts(Version5Records::Texts &texts);
 
     // The text of the configuration of the file at path ("Index_Configuration"), read
     // without writing to the file; empty when there is none.

@@ -780,5 +780,30 @@ grep -q "	cats	domestic	" "$work/unmerged" &&
 run merge-orphans "$orphans" --level 4
 expect_failure "a level beyond Sub3 is refused"
 
+# --- record utilities, each one undo step
+utilities="$work/utilities.tvx"
+"$cli" new "$utilities" >/dev/null 2>&1
+"$cli" add "$utilities" --main Jones --sub1 "Mary@Smith@" --page "12-15" >/dev/null
+"$cli" add "$utilities" --main cats --page "xii-xv" >/dev/null
+"$cli" add "$utilities" --main cats --page "xii-xv" >/dev/null
+utility_pages() { "$cli" records "$utilities" | tail -n +2 | cut -f2,3,6 | tr '\t\n' '|;'; }
+utilities_before=$(utility_pages)
+run utility "$utilities" renumber --from 10 --by 2
+expect_failure "renumbering asks first"
+grep -q "Not done: confirm with --yes" "$work/err" &&
+    pass "the refusal names --yes" || fail "renumber without --yes" "$(cat "$work/err")"
+run utility "$utilities" renumber --from 10 --by 2 --yes
+expect_output "renumber counts its records" 'renumber\tchanged 1 record\n'
+run utility "$utilities" maiden-names
+run utility "$utilities" remove-duplicates
+[[ "$(utility_pages)" == "Jones|Mary (Smith)|14-17;cats||xii-xv;Smith|Mary|14-17;" ]] &&
+    pass "renumber, maiden names and duplicates" || fail "utilities" "$(utility_pages)"
+run utility "$utilities" prefix --field page --text "$(printf 'x%.0s' {1..300})" --records 1
+expect_failure "a prefix too long for a page is refused"
+run undo "$utilities" --steps 3
+[[ "$(utility_pages)" == "$utilities_before" ]] &&
+    pass "undo takes the utilities back" || fail "undo of utilities" "$(utility_pages)"
+run utility "$utilities" frobnicate
+expect_failure "an unknown utility"
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

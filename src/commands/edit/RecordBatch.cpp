@@ -71,6 +71,10 @@ RecordBatch::Result RecordBatch::Rewrite(const std::vector<RecordId> &ids, const
     const bool finished = ForEach(ids, progressText, [&](IndexRecord &record) {
         const IndexRecord before = record;
         rule(record);
+        // A record the rule left alone is not tidied either: a walk over a whole index must
+        // not rewrite records it had no business with.
+        if (SameFields(before, record))
+            return;
         FieldTidy::Apply(record);
         if (!SameFields(before, record))
             m_store.Write(record);

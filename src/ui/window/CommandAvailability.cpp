@@ -91,6 +91,16 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::Statistics:
     case Command::ProofingReport:
     case Command::MergeOrphans:
+    case Command::AddPrefix:
+    case Command::AddSuffix:
+    case Command::ChangePageNumber:
+    case Command::RenumberPages:
+    case Command::Repaginate:
+    case Command::RemoveDuplicates:
+    case Command::RemoveDeleted:
+    case Command::MaidenNames:
+    case Command::ConvertVersion5Formatting:
+    case Command::VolumeChapterLabels:
         return true;
     default:
         return false;

@@ -28,6 +28,7 @@
 #include "ui/window/MainStatusBar.h"
 #include "ui/window/RecordClipboardCommands.h"
 #include "ui/window/RecordEditCommands.h"
+#include "ui/window/RecordUtilityCommands.h"
 #include "ui/window/ReportCommands.h"
 #include "ui/window/SortBarSeek.h"
 #include "ui/window/StartPage.h"
@@ -107,6 +108,9 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
           [this]() -> ViewWindow & { return m_viewCommands->View(); }, this))
     , m_viewCommands(new ViewMenuCommands(*this))
     , m_findReplaceCommands(new FindReplaceCommands(*this, m_viewCommands->View()))
+    , m_utilityCommands(new RecordUtilityCommands(
+          *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
+          [this]() -> ViewWindow & { return m_viewCommands->View(); }, this))
     , m_elapsedTimer(new QTimer(this))
     , m_generatedNotice(new GeneratedFileNotice(m_settings, this))
 {

@@ -34,6 +34,7 @@ class ProgramSettingsFile;
 class QtInteraction;
 class RecordClipboardCommands;
 class RecordEditCommands;
+class RecordUtilityCommands;
 class ToolbarArea;
 class ReportCommands;
 class UndoCommands;
@@ -168,6 +169,7 @@ private:
     ReportCommands *m_reportCommands;
     ViewMenuCommands *m_viewCommands;
     FindReplaceCommands *m_findReplaceCommands;
+    RecordUtilityCommands *m_utilityCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
     // The preview generator over the sorted records of the open index.
