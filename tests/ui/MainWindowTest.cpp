@@ -6,6 +6,7 @@
 #include "shell/IndexFiles.h"
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettingsFile.h"
+#include "shell/WordProcessorLaunch.h"
 #include "storage/AcronymData.h"
 #include "storage/IndexData.h"
 #include "support/RecordingInteraction.h"
@@ -20,7 +21,6 @@
 #include "ui/window/ToolbarArea.h"
 #include "ui/window/ToolbarGrip.h"
 #include "ui/window/WindowCaption.h"
-#include "ui/window/WordProcessorLaunch.h"
 #include "ui/window/WorkingArea.h"
 
 #include <QAction>

@@ -46,6 +46,22 @@ void ReportPrinter::StartPage(QPainter &painter)
 
 int ReportPrinter::Print(const QStringList &items, const QList<bool> &bold)
 {
+    std::vector<Paragraph> paragraphs;
+    for (qsizetype item = 0; item < items.size(); ++item)
+        paragraphs.push_back({ items[item], bold.value(item), 0 });
+    return PrintParagraphs(paragraphs);
+}
+
+int ReportPrinter::PrintIndented(const QStringList &items, const QList<int> &levels)
+{
+    std::vector<Paragraph> paragraphs;
+    for (qsizetype item = 0; item < items.size(); ++item)
+        paragraphs.push_back({ items[item], false, levels.value(item) * LevelIndent });
+    return PrintParagraphs(paragraphs);
+}
+
+int ReportPrinter::PrintParagraphs(const std::vector<Paragraph> &paragraphs)
+{
     QPainter painter(&m_device);
     if (!painter.isActive())
         return 0;
@@ -54,16 +70,17 @@ int ReportPrinter::Print(const QStringList &items, const QList<bool> &bold)
     const double left = Twips(Margin);
     const double width = m_device.width() - 2 * Twips(Margin);
     const double bottom = m_device.height() - Twips(BottomMargin);
-    for (qsizetype item = 0; item < items.size(); ++item) {
+    for (const Paragraph &paragraph : paragraphs) {
         QFont font(
-            QStringLiteral("Times New Roman"), 12, bold.value(item) ? QFont::Bold : QFont::Normal);
-        QTextLayout layout(items[item], font, &m_device);
+            QStringLiteral("Times New Roman"), 12, paragraph.bold ? QFont::Bold : QFont::Normal);
+        QTextLayout layout(paragraph.text, font, &m_device);
+        const double paragraphIndent = Twips(paragraph.indent);
         layout.beginLayout();
         double y = 0;
         bool firstLine = true;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            const double indent = firstLine ? 0 : Twips(ContinuationIndent);
-            line.setLineWidth(width - indent);
+            const double indent = paragraphIndent + (firstLine ? 0 : Twips(ContinuationIndent));
+            line.setLineWidth(qMax(1.0, width - indent));
             line.setPosition(QPointF(indent, y));
             y += line.height();
             firstLine = false;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QPagedPaintDevice;
 class QPainter;
 
@@ -18,14 +20,25 @@ public:
     static constexpr int Margin = 720;
     static constexpr int BottomMargin = 1008;
     static constexpr int ContinuationIndent = 360;
+    static constexpr int LevelIndent = 360;
 
     ReportPrinter(QPagedPaintDevice &device, QString title);
 
     // Prints the items, each as a paragraph; bold items (by position) in the bold face.
     // Returns the number of pages printed.
     int Print(const QStringList &items, const QList<bool> &bold = {});
+    // Prints the items as paragraphs indented by their levels (a quarter inch each), as the
+    // lines of an index are.
+    int PrintIndented(const QStringList &items, const QList<int> &levels);
 
 private:
+    struct Paragraph
+    {
+        QString text;
+        bool bold = false;
+        int indent = 0; // twips
+    };
+    int PrintParagraphs(const std::vector<Paragraph> &paragraphs);
     void StartPage(QPainter &painter);
     double Twips(int twips) const;
 

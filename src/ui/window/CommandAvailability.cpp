@@ -26,6 +26,10 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::Generate:
     case Command::ImportIndexOptions:
     case Command::ExportIndexOptions:
+    case Command::IndexOptions:
+    case Command::PageSetup:
+    case Command::EditPrint:
+    case Command::PrintDraft:
     case Command::ShowAcronyms:
     case Command::ShowMacros:
     case Command::ShowSortbar:

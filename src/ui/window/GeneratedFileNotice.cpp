@@ -1,7 +1,7 @@
 #include "ui/window/GeneratedFileNotice.h"
 
 #include "shell/ProgramSettings.h"
-#include "ui/window/WordProcessorLaunch.h"
+#include "shell/WordProcessorLaunch.h"
 
 #include <QDesktopServices>
 #include <QDir>

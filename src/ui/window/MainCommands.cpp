@@ -1,9 +1,8 @@
 #include "ui/window/MainCommands.h"
 
 #include "generation/IndexConfiguration.h"
-#include "generation/IndexFileGenerator.h"
-#include "generation/IndexGeneration.h"
 #include "shell/BackupRestore.h"
+#include "shell/GeneratedIndex.h"
 #include "shell/IndexCompaction.h"
 #include "shell/IndexDeleteRename.h"
 #include "shell/IndexFiles.h"
@@ -120,21 +119,12 @@ void MainCommands::Save()
 
 void MainCommands::Generate()
 {
-    IndexSession *open = CommittedSession();
-    if (!open)
+    IndexSession *session = CommittedSession();
+    if (!session)
         return;
-    IndexSession &session = *open;
-    IndexGeneration generator(session.Style(), session.SortingRules(), session.Ui());
-    generator.SetUp(IndexGeneration::OpMode::File);
-    generator.SetMoveCommasInsideQuotes(session.Settings().CommasInsideQuotes);
-    const QString path = IndexFileGenerator::DefaultOutputPath(session.Path(), session.Style());
-    if (!IndexFileGenerator::Generate(generator, session.SortedIndex(), session.Style(), path)) {
-        session.Ui().Message(
-            IndexFileGenerator::FailureMessage(generator.Status(), generator.StatusText()),
-            u"Notice"_s, Interaction::Icon::Information);
-        return;
-    }
-    Q_EMIT Generated(path);
+    GeneratedIndex generated(*session);
+    if (generated.Generate())
+        Q_EMIT Generated(generated.Path());
 }
 
 } // namespace tav

@@ -22,6 +22,7 @@
 #include "ui/window/GridPane.h"
 #include "ui/window/GuardedCommand.h"
 #include "ui/window/HelpWindow.h"
+#include "ui/window/IndexOutputCommands.h"
 #include "ui/window/KeyboardPage.h"
 #include "ui/window/MainActions.h"
 #include "ui/window/MainCommands.h"
@@ -106,6 +107,8 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     , m_reportCommands(new ReportCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           [this]() -> ViewWindow & { return m_viewCommands->View(); }, this))
+    , m_outputCommands(
+          new IndexOutputCommands(*m_actions, *m_session, m_folders.SettingsFilePath(), this))
     , m_viewCommands(new ViewMenuCommands(*this))
     , m_findReplaceCommands(new FindReplaceCommands(*this, m_viewCommands->View()))
     , m_utilityCommands(new RecordUtilityCommands(

@@ -26,6 +26,7 @@ class GridPane;
 class HelpWindow;
 class IndexFiles;
 class IndexGeneration;
+class IndexOutputCommands;
 class IndexSession;
 class MainActions;
 class MainCommands;
@@ -105,6 +106,7 @@ public:
     ViewMenuCommands &ViewCommands() { return *m_viewCommands; }
     FindReplaceCommands &SearchCommands() { return *m_findReplaceCommands; }
     ReportCommands &Reports() { return *m_reportCommands; }
+    IndexOutputCommands &OutputCommands() { return *m_outputCommands; }
     bool SettingsLoaded() const { return m_settingsLoaded; }
 
     // The status bar's boxes say what the open index's view shows.
@@ -167,6 +169,7 @@ private:
     RecordClipboardCommands *m_clipboardCommands;
     UndoCommands *m_undoCommands;
     ReportCommands *m_reportCommands;
+    IndexOutputCommands *m_outputCommands;
     ViewMenuCommands *m_viewCommands;
     FindReplaceCommands *m_findReplaceCommands;
     RecordUtilityCommands *m_utilityCommands;

@@ -6,6 +6,7 @@
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ViewModes.h"
+#include "shell/WordProcessorLaunch.h"
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
 #include "text/TAVFormat.h"
@@ -18,7 +19,6 @@
 #include "ui/grid/TAVGrid.h"
 #include "ui/window/GuardedCommand.h"
 #include "ui/window/MainActions.h"
-#include "ui/window/WordProcessorLaunch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,17 +170,14 @@ void ReportCommands::ProofingToRtf(
     }
     if (settings.WordProcessorOpenString.trimmed().isEmpty()) {
         QApplication::beep();
-        ui.Message(QStringLiteral("No word processor has been specified. Please choose Options | "
-                                  "Program Options and click the Word Processor tab to specify "
-                                  "your word processor"),
-            QStringLiteral("Notice"), Interaction::Icon::Information);
+        ui.Message(WordProcessorLaunch::NoWordProcessorNotice(), QStringLiteral("Notice"),
+            Interaction::Icon::Information);
         return;
     }
-    if (!WordProcessorLaunch::Start(settings.WordProcessorOpenString, path)) {
-        ui.Message(QStringLiteral("An error occured while trying to load your word processor. "
-                                  "The error was:\r\nThe program could not be started."),
-            QStringLiteral("Notice"), Interaction::Icon::Information);
-    }
+    QString error;
+    if (!WordProcessorLaunch::Start(settings.WordProcessorOpenString, path, &error))
+        ui.Message(WordProcessorLaunch::FailureMessage(error), QStringLiteral("Notice"),
+            Interaction::Icon::Information);
 }
 
 void ReportCommands::PrintProofing(const std::vector<ProofingReport::Item> &items)

@@ -24,8 +24,13 @@ public:
 
     // The command that opens file, or none when openString names no program.
     static std::optional<Command> For(const QString &openString, const QString &file);
-    // Starts it without waiting; false when there is no command or it could not start.
-    static bool Start(const QString &openString, const QString &file);
+    // Starts it without waiting; false when there is no command or it could not start, with
+    // the reason in error when one is asked for.
+    static bool Start(const QString &openString, const QString &file, QString *error = nullptr);
+    // The notice (title "Notice") when the program settings name no word processor.
+    static QString NoWordProcessorNotice();
+    // The message when it could not be started, with the reason.
+    static QString FailureMessage(const QString &error);
 };
 
 } // namespace tav
