@@ -17,8 +17,8 @@ QString IndexWordList::TableName()
 
 const QStringList &IndexWordList::Definition()
 {
-    static const QStringList definition
-        = { QStringLiteral("CREATE TABLE IF NOT EXISTS \"Index Words\" (\"Word\" TEXT PRIMARY KEY)") };
+    static const QStringList definition = { QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS \"Index Words\" (\"Word\" TEXT PRIMARY KEY)") };
     return definition;
 }
 
@@ -27,7 +27,8 @@ QStringList IndexWordList::Words()
     QStringList words;
     if (!m_db.TableExists(TableName()))
         return words;
-    Statement rows = m_db.Prepare(QStringLiteral("SELECT \"Word\" FROM \"Index Words\" ORDER BY 1"));
+    Statement rows
+        = m_db.Prepare(QStringLiteral("SELECT \"Word\" FROM \"Index Words\" ORDER BY 1"));
     while (rows.Step())
         words.append(rows.Text(0));
     return words;

@@ -68,6 +68,18 @@ void HeadingWords::CutWords()
     }
 }
 
+qsizetype HeadingWords::FormattedPosition(qsizetype plainPosition) const
+{
+    // The codes at or before a character come before it in the formatted text.
+    qsizetype codes = 0;
+    for (const Code &code : m_codes) {
+        if (code.plainPosition > plainPosition)
+            break;
+        ++codes;
+    }
+    return plainPosition + codes * CodeLength;
+}
+
 QString HeadingWords::Replaced(const Word &word, const QString &replacement) const
 {
     const qsizetype wordEnd = word.start + word.text.size();

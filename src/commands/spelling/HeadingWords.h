@@ -23,6 +23,9 @@ public:
     const QString &Plain() const { return m_plain; }
     const std::vector<Word> &Words() const { return m_words; }
 
+    // Where a character of the code-free text stands in the formatted text.
+    qsizetype FormattedPosition(qsizetype plainPosition) const;
+
     // The formatted text with the word's characters replaced. A code that stood inside the
     // word stays at the same distance from its start, or at its end when the replacement is
     // shorter.

@@ -132,8 +132,8 @@ bool SpellCheckRun::AddToUserDictionary(const QString &path)
     if (!m_finding)
         return true;
     if (!WordListFile::Append(path, m_finding->word)) {
-        m_ui.Message(QStringLiteral("The word could not be added to the user dictionary \"%1\".")
-                         .arg(path),
+        m_ui.Message(
+            QStringLiteral("The word could not be added to the user dictionary \"%1\".").arg(path),
             QStringLiteral("Spell Check"), Interaction::Icon::Warning);
         return false;
     }
@@ -159,10 +159,9 @@ RecordBatch::Result SpellCheckRun::Finish()
     ids.reserve(m_changed.size());
     for (const auto &changed : m_changed)
         ids.push_back(changed.first);
-    return RecordBatch::Of(m_session, m_ui).Rewrite(ids, Verb(),
-        QStringLiteral("Saving the spelling corrections..."), [this](IndexRecord &record) {
-            record.headings = m_changed.at(record.id);
-        });
+    return RecordBatch::Of(m_session, m_ui)
+        .Rewrite(ids, Verb(), QStringLiteral("Saving the spelling corrections..."),
+            [this](IndexRecord &record) { record.headings = m_changed.at(record.id); });
 }
 
 } // namespace tav

@@ -15,8 +15,8 @@ SpellChecker::SpellChecker(std::unique_ptr<SpellingDictionary> dictionary)
 {
 }
 
-std::unique_ptr<SpellChecker> SpellChecker::ForSession(IndexSession &session,
-    QString &missing, const QString &name, const QString &userDictionary)
+std::unique_ptr<SpellChecker> SpellChecker::ForSession(
+    IndexSession &session, QString &missing, const QString &name, const QString &userDictionary)
 {
     const QString wanted = name.isEmpty() ? session.Settings().MainDictionary : name;
     const QStringList folders = DictionaryFinder::Folders(

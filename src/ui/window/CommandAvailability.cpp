@@ -91,6 +91,7 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::Statistics:
     case Command::ProofingReport:
     case Command::MergeOrphans:
+    case Command::SpellCheck:
         return true;
     default:
         return false;

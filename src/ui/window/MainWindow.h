@@ -36,6 +36,8 @@ class RecordClipboardCommands;
 class RecordEditCommands;
 class ToolbarArea;
 class ReportCommands;
+class SpellingCommands;
+class AddinCommands;
 class UndoCommands;
 class ViewMenuCommands;
 class WorkingArea;
@@ -104,6 +106,8 @@ public:
     ViewMenuCommands &ViewCommands() { return *m_viewCommands; }
     FindReplaceCommands &SearchCommands() { return *m_findReplaceCommands; }
     ReportCommands &Reports() { return *m_reportCommands; }
+    SpellingCommands &Spelling() { return *m_spellingCommands; }
+    AddinCommands &Addins() { return *m_addinCommands; }
     bool SettingsLoaded() const { return m_settingsLoaded; }
 
     // The status bar's boxes say what the open index's view shows.
@@ -168,6 +172,8 @@ private:
     ReportCommands *m_reportCommands;
     ViewMenuCommands *m_viewCommands;
     FindReplaceCommands *m_findReplaceCommands;
+    SpellingCommands *m_spellingCommands;
+    AddinCommands *m_addinCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
     // The preview generator over the sorted records of the open index.
