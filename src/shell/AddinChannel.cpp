@@ -137,10 +137,15 @@ AddinChannel::Turn AddinChannel::Poll()
     if (!m_active || m_busy)
         return Turn::Unchanged;
     const QFileInfo info(m_path);
-    if (info.exists() && info.size() == m_writtenSize && info.lastModified() == m_writtenTime)
+    if (!info.exists()) {
+        // The add-in took the file away: there is no one left to answer.
+        m_active = false;
+        return Turn::Complete;
+    }
+    if (info.size() == m_writtenSize && info.lastModified() == m_writtenTime)
         return Turn::Unchanged;
     // An empty file is one the add-in has just opened to write its commands into.
-    if (info.exists() && info.size() == 0)
+    if (info.size() == 0)
         return Turn::Unchanged;
     if (!IsTrusted()) {
         // Someone else's file, or one others may write: the exchange ends without a word

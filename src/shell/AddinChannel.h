@@ -48,8 +48,8 @@ public:
     enum class Turn { Unchanged, Answered, Complete, Refused };
     // One look at the file: when it changed since the program last wrote it, its commands
     // are carried out and answered (or, with "CMD:Complete", the file is removed and the
-    // exchange ends). A file not owned by the user or writable by others is Refused and
-    // the exchange ends.
+    // exchange ends; so does a file the add-in removed). A file not owned by the user or
+    // writable by others is Refused and the exchange ends.
     Turn Poll();
 
     // The answers to the lines of one turn, one per line and an empty one after them;
