@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
   libsqlite3-dev sqlite3 libicu-dev
+  libhunspell-dev hunspell-en-us
   libshp-dev mdbtools-dev
   libgtest-dev libgmock-dev
 )

@@ -9,6 +9,7 @@
 #include "cli/MaintenanceCommands.h"
 #include "cli/RecordCommands.h"
 #include "cli/SearchCommands.h"
+#include "cli/SpellCommands.h"
 #include "cli/StyleCommands.h"
 #include "cli/UtilityCommands.h"
 #include "cli/ViewCommands.h"
@@ -28,7 +29,8 @@ int main(int argc, char *argv[])
         + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands()
         + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands()
         + tav::EditCommands::Commands() + tav::SearchCommands::Commands()
-        + tav::CheckCommands::Commands() + tav::UtilityCommands::Commands());
+        + tav::CheckCommands::Commands() + tav::UtilityCommands::Commands()
+        + tav::SpellCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

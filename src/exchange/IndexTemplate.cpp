@@ -7,6 +7,7 @@
 #include "storage/Configuration.h"
 #include "storage/DataEntryAidTables.h"
 #include "storage/Database.h"
+#include "storage/IndexWordList.h"
 #include "storage/SqlError.h"
 #include "storage/TableTransfer.h"
 #include "storage/TranslationData.h"
@@ -177,6 +178,8 @@ bool IndexTemplate::Export(const std::shared_ptr<Database> &index, const IndexSt
         if (!CopyTable(
                 *target, indexPath, Aids::AutoCompleteName(), Aids::AutoCompleteDefinition()))
             failures.append(QStringLiteral("AutoComplete information could not be exported."));
+        if (!CopyTable(*target, indexPath, IndexWordList::TableName(), IndexWordList::Definition()))
+            failures.append(QStringLiteral("The index's word list could not be exported."));
         written = true;
     } catch (const SqlError &) {
     } catch (const AppError &) {
@@ -220,6 +223,12 @@ bool IndexTemplate::Import(const std::shared_ptr<Database> &index, IndexStyle &s
     if ((!askQuestions || Confirmed(ui, QStringLiteral("Import AutoComplete information?")))
         && (!source || !CopyTable(*index, path, Aids::AutoCompleteName())))
         failures.append(QStringLiteral("AutoComplete information could not be imported."));
+    // The template's words join those the index has: names already taken as correct stay.
+    if (source) {
+        IndexWordList words(*index);
+        for (const QString &word : IndexWordList(*source).Words())
+            words.Add(word);
+    }
     ShowFailures(ui, failures);
     return true;
 }

@@ -82,6 +82,7 @@ std::vector<ProgramSettingKey> BuildTable()
     add(u"ColorPrinting"_s, Field(&ProgramSettings::ColorPrinting));
     add(u"Generate RTF"_s, Field(&ProgramSettings::GenerateRTF));
     add(u"Last View Mode"_s, Field(&ProgramSettings::LastViewMode));
+    add(u"SpellAsYouType"_s, Field(&ProgramSettings::SpellAsYouType));
 
     section = u"Word Processor"_s;
     add(u"OpenString"_s, Field(&ProgramSettings::WordProcessorOpenString));

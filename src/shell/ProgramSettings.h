@@ -82,6 +82,8 @@ struct ProgramSettings
     bool ColorPrinting = false;
     bool GenerateRTF = false;
     int LastViewMode = 1;
+    // The words of the open cell that the spelling dictionary does not know are underlined.
+    bool SpellAsYouType = false;
 
     // Word Processor.
     QString WordProcessorOpenString;

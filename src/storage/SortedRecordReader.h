@@ -17,8 +17,13 @@ public:
     // Calls visit with the number, the packed headings (tab-separated) and the Page of each
     // record of records' cursor, in sort-key order. Stops, returning false, when visit
     // returns false.
-    static bool Visit(const IndexData &records,
-        const std::function<bool(qint32 record, const QString &entry, const QString &page)> &visit);
+    using Visitor = std::function<bool(qint32 record, const QString &entry, const QString &page)>;
+    static bool Visit(const IndexData &records, const Visitor &visit);
+    // The same in record order, the order the records were entered in.
+    static bool VisitEntered(const IndexData &records, const Visitor &visit);
+
+private:
+    static bool VisitInOrder(const IndexData &records, const QString &order, const Visitor &visit);
 };
 
 } // namespace tav

@@ -805,5 +805,27 @@ run undo "$utilities" --steps 3
     pass "undo takes the utilities back" || fail "undo of utilities" "$(utility_pages)"
 run utility "$utilities" frobnicate
 expect_failure "an unknown utility"
+# The spelling check lists the unknown words of the headings, never of the locators.
+spelled="$work/spelled.tvx"
+"$cli" new "$spelled" >/dev/null 2>&1
+"$cli" add "$spelled" --main "/b1Recieve/b0 signals" --sub1 "gardens" --page "see Recieve" >/dev/null
+"$cli" add "$spelled" --main "roses" --sub1 "Zanzibarr" --page 12 >/dev/null
+printf 'Zanzibarr\n' >"$work/words.dic"
+if [[ -f /usr/share/hunspell/en_US.dic ]]; then
+    run spell "$spelled" --dictionary en_US --user-dictionary "$work/empty.dic"
+    [[ $status -eq 0 ]] && [[ $(wc -l <"$work/out") -eq 2 ]] &&
+        grep -q "^1	main	Recieve	.*Receive" "$work/out" && grep -q "^2	sub1	Zanzibarr	" "$work/out" &&
+        pass "spell lists each unknown word of the headings" || fail "spell lists each unknown word of the headings" "$(cat "$work/out" "$work/err")"
+    run spell "$spelled" --dictionary en_US --user-dictionary "$work/words.dic"
+    [[ $status -eq 0 ]] && [[ $(wc -l <"$work/out") -eq 1 ]] &&
+        pass "the user dictionary's words are taken as correct" || fail "the user dictionary's words are taken as correct" "$(cat "$work/out")"
+else
+    echo "skip - spell: the English dictionary is not installed (apt-get install hunspell-en-us)"
+fi
+run spell "$spelled" --dictionary xx_YY
+expect_failure "a missing dictionary is refused"
+grep -q "hunspell-xx-yy" "$work/err" &&
+    pass "the refusal names the package to install" || fail "the refusal names the package to install" "$(cat "$work/err")"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -6,6 +6,7 @@
 #include "storage/AcronymData.h"
 #include "storage/Configuration.h"
 #include "storage/Database.h"
+#include "storage/IndexWordList.h"
 #include "storage/TranslationData.h"
 
 #include <QFile>
@@ -69,6 +70,7 @@ protected:
         db.Execute(Q("CREATE TABLE AutoEntry_60 (Heading TEXT PRIMARY KEY, Action INTEGER, "
                      "PromoteChar TEXT)"));
         db.Execute(Q("INSERT INTO AutoEntry_60 VALUES ('cats', 1, ', ')"));
+        IndexWordList(db).Add(Q("Zanzibar"));
         templatePath = source.FilePath(Q("style.tpl"));
         ASSERT_TRUE(IndexTemplate::Export(
             source.Index().DatabaseObject(), source.Style(), templatePath, QString(), source.Ui()));
@@ -128,6 +130,14 @@ TEST_F(IndexTemplateTest, WithoutQuestionsEveryListIsReplaced)
     Database &db = *target.Index().DatabaseObject();
     EXPECT_EQ(AutoEntryRows(db), QStringList { Q("cats=1") });
     EXPECT_TRUE(db.TableExists(Q("AutoComplete_60")));
+}
+
+TEST_F(IndexTemplateTest, TheTemplatesWordsJoinThoseTheIndexTakesAsCorrect)
+{
+    IndexWordList words(*target.Index().DatabaseObject());
+    words.Add(Q("Aardvark"));
+    ASSERT_TRUE(Import(false));
+    EXPECT_EQ(words.Words(), QStringList({ Q("Aardvark"), Q("Zanzibar") }));
 }
 
 TEST_F(IndexTemplateTest, ExportingOverATemplateReplacesItWhole)

@@ -105,6 +105,7 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::MaidenNames:
     case Command::ConvertVersion5Formatting:
     case Command::VolumeChapterLabels:
+    case Command::SpellCheck:
         return true;
     default:
         return false;

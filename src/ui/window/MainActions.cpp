@@ -75,13 +75,25 @@ void MainActions::AddEntries(QMenu *menu, const QList<MenuEntry> &entries)
             menu->addActions(m_recentFiles);
             break;
         case MenuEntry::Kind::AddIns: {
-            // Shown once add-ins are registered; none can be yet.
-            QMenu *addIns = menu->addMenu(QStringLiteral("Add-ins"));
-            addIns->menuAction()->setVisible(false);
+            // Shown once add-ins are registered.
+            m_addins = menu->addMenu(QStringLiteral("Add-ins"));
+            m_addins->menuAction()->setVisible(false);
             break;
         }
         }
     }
+}
+
+void MainActions::SetAddins(const QStringList &captions)
+{
+    if (!m_addins)
+        return;
+    m_addins->clear();
+    for (int item = 0; item < captions.size(); ++item) {
+        connect(m_addins->addAction(captions.at(item)), &QAction::triggered, this,
+            [this, item] { Q_EMIT AddinChosen(item); });
+    }
+    m_addins->menuAction()->setVisible(!captions.isEmpty());
 }
 
 void MainActions::SetIndexOpenState(bool open, const ProgramSettings &settings)

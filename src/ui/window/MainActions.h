@@ -41,8 +41,13 @@ public:
     // The recent-file items of the File menu: slots 1 to 4, hidden while empty.
     const QList<QAction *> &RecentFileActions() const { return m_recentFiles; }
 
+    // The items of Tools > Add-ins, which shows once there is one.
+    void SetAddins(const QStringList &captions);
+
 Q_SIGNALS:
     void RecentFileChosen(int slot);
+    // The add-in item at that position of the list was chosen.
+    void AddinChosen(int item);
 
 private:
     void AddEntries(QMenu *menu, const QList<MenuEntry> &entries);
@@ -50,6 +55,7 @@ private:
     QHash<Command, QAction *> m_actions;
     QList<QAction *> m_recentFiles;
     QList<QMenu *> m_menus;
+    QMenu *m_addins = nullptr;
 };
 
 } // namespace tav

@@ -14,6 +14,7 @@
 #include "ui/grid/GridRowBuffer.h"
 #include "ui/grid/TAVGrid.h"
 #include "ui/preview/PreviewPane.h"
+#include "ui/window/AddinCommands.h"
 #include "ui/window/DeferredCommands.h"
 #include "ui/window/EntrySelectCommands.h"
 #include "ui/window/FindReplaceCommands.h"
@@ -32,6 +33,7 @@
 #include "ui/window/RecordUtilityCommands.h"
 #include "ui/window/ReportCommands.h"
 #include "ui/window/SortBarSeek.h"
+#include "ui/window/SpellingCommands.h"
 #include "ui/window/StartPage.h"
 #include "ui/window/StatusTexts.h"
 #include "ui/window/ToolbarArea.h"
@@ -114,6 +116,9 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     , m_utilityCommands(new RecordUtilityCommands(
           *m_actions, *m_session, [this] { return m_gridPane ? &m_gridPane->Grid() : nullptr; },
           [this]() -> ViewWindow & { return m_viewCommands->View(); }, this))
+    , m_spellingCommands(new SpellingCommands(*this, m_viewCommands->View()))
+    , m_addinCommands(new AddinCommands(
+          *this, m_viewCommands->View(), *m_files, AddinList::Read(m_folders.SettingsFilePath())))
     , m_elapsedTimer(new QTimer(this))
     , m_generatedNotice(new GeneratedFileNotice(m_settings, this))
 {
@@ -476,6 +481,7 @@ void MainWindow::IndexOpened()
     m_working->SetGrid(m_gridPane->Widget());
     m_gridPane->ShowWithLayout(m_session->Style());
     m_columnCommands->IndexOpened();
+    m_spellingCommands->IndexOpened(m_gridPane->EditBox());
     FollowGridRow();
     QList<QPair<QString, QString>> acronyms;
     AcronymData &table = m_session->Acronyms();

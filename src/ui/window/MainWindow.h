@@ -38,6 +38,8 @@ class RecordEditCommands;
 class RecordUtilityCommands;
 class ToolbarArea;
 class ReportCommands;
+class SpellingCommands;
+class AddinCommands;
 class UndoCommands;
 class ViewMenuCommands;
 class WorkingArea;
@@ -107,6 +109,8 @@ public:
     FindReplaceCommands &SearchCommands() { return *m_findReplaceCommands; }
     ReportCommands &Reports() { return *m_reportCommands; }
     IndexOutputCommands &OutputCommands() { return *m_outputCommands; }
+    SpellingCommands &Spelling() { return *m_spellingCommands; }
+    AddinCommands &Addins() { return *m_addinCommands; }
     bool SettingsLoaded() const { return m_settingsLoaded; }
 
     // The status bar's boxes say what the open index's view shows.
@@ -173,6 +177,8 @@ private:
     ViewMenuCommands *m_viewCommands;
     FindReplaceCommands *m_findReplaceCommands;
     RecordUtilityCommands *m_utilityCommands;
+    SpellingCommands *m_spellingCommands;
+    AddinCommands *m_addinCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
     // The preview generator over the sorted records of the open index.
