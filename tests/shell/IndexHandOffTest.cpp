@@ -25,14 +25,21 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+TestRecord Record(const QString &main, const QString &page)
+{
+    TestRecord record;
+    record.main = main;
+    record.page = page;
+    return record;
+}
+
 class IndexHandOffTest : public ShellFixture
 {
 protected:
     QString OpenSample()
     {
-        const QString path = MakeIndex(u"my index.tvx"_s,
-            { { u"apple"_s, QString(), QString(), QString(), u"12"_s },
-                { u"the pear"_s, QString(), QString(), QString(), u"3"_s } });
+        const QString path = MakeIndex(
+            u"my index.tvx"_s, { Record(u"apple"_s, u"12"_s), Record(u"the pear"_s, u"3"_s) });
         EXPECT_TRUE(files.OpenIndex(path, true));
         TakeMessages();
         return path;
