@@ -35,7 +35,8 @@ TEST(HeadingWordsTest, WordsLeaveCodesNumbersAndQuotesOut)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.heading.toStdString());
         QStringList words;
-        for (const HeadingWords::Word &word : HeadingWords(c.heading).Words())
+        const HeadingWords heading(c.heading);
+        for (const HeadingWords::Word &word : heading.Words())
             words.append(word.text);
         EXPECT_EQ(words, c.words);
     }

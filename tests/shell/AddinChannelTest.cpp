@@ -123,7 +123,7 @@ TEST_F(AddinChannelTest, AFileOthersCanWriteIsNeverRead)
 TEST_F(AddinChannelTest, AScriptDrivesTheProgramThroughTheInterfaceFile)
 {
     const QString script = dir.filePath(u"addin.py"_s);
-    const QString log = dir.filePath(u"addin.log"_s);
+    const QString log = script + u".log"_s;
     QFile file(script);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"(#!/usr/bin/env python3
@@ -142,6 +142,7 @@ def turn(commands):
             return text.split("\r\n")
     sys.exit("no answer")
 
+# The answers end in an empty line: "RSP:...\r\nRSP:...\r\n\r\n".
 answers = turn(["CMD:QueryIndexPath", "CMD:View Sorted"])
 with open(sys.argv[0] + ".log", "w") as f:
     f.write("|".join(answers))
@@ -167,7 +168,7 @@ with open(path, "w") as f:
     EXPECT_EQ(host.calls, (QStringList { u"view 1"_s, u"window 1"_s }));
     QFile answers(log);
     ASSERT_TRUE(answers.open(QIODevice::ReadOnly));
-    EXPECT_EQ(answers.readAll(), "RSP:QueryIndexPath=/idx/book.tvx|RSP:View Sorted=Okay|");
+    EXPECT_EQ(answers.readAll(), "RSP:QueryIndexPath=/idx/book.tvx|RSP:View Sorted=Okay||");
 }
 
 TEST(AddinListTest, EveryMenuCaptionOfARegisteredAddinIsAnItem)

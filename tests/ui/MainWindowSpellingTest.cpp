@@ -8,6 +8,7 @@
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
+#include "ui/grid/TAVGrid.h"
 #include "ui/textbox/TAVTextBox.h"
 #include "ui/window/AddinCommands.h"
 #include "ui/window/GridPane.h"

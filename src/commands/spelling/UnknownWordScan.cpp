@@ -21,7 +21,8 @@ bool UnknownWordScan::Run(const IndexData &records, SpellChecker &checker, Inter
             const QStringList headings = entry.split(u'\t');
             for (int level = 1; level <= qMin(int(headings.size()), IndexRecord::HeadingLevels);
                  ++level) {
-                for (const HeadingWords::Word &word : HeadingWords(headings[level - 1]).Words()) {
+                const HeadingWords words(headings[level - 1]);
+                for (const HeadingWords::Word &word : words.Words()) {
                     if (checker.Knows(word.text))
                         continue;
                     found({ RecordId(record), level, word.text,
