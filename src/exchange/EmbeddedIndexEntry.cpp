@@ -1,6 +1,7 @@
 #include "exchange/EmbeddedIndexEntry.h"
 
 #include "generation/FormattingConverter.h"
+#include "generation/OutputCodes.h"
 #include "text/Sorting.h"
 
 namespace tav {
@@ -49,6 +50,16 @@ QString EmbeddedIndexEntry::ForRecord(const Fields &stored, const Sorting &sorti
     for (std::size_t level = 0; level < sortForms.size(); ++level)
         sortForms[level] = sorting.SortHeadingField(stored[level], int(level));
     return Field(converted, sortForms, includeSortInformation);
+}
+
+QString EmbeddedIndexEntry::DragTextOfRecords(
+    const std::vector<Fields> &records, const Sorting &sorting, bool includeSortInformation)
+{
+    const FormattingConverter converter(FormattingConverter::Target::Rtf, OutputCodes(), false);
+    QStringList fields;
+    for (const Fields &record : records)
+        fields.append(ForRecord(record, sorting, converter, includeSortInformation));
+    return DragText(fields);
 }
 
 QString EmbeddedIndexEntry::DragText(const QStringList &fields)
