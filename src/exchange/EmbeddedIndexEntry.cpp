@@ -64,7 +64,16 @@ QString EmbeddedIndexEntry::DragTextOfRecords(
 
 QString EmbeddedIndexEntry::DragText(const QStringList &fields)
 {
-    return QStringLiteral("{\\rtf {\\v ") + fields.join(QString()) + QStringLiteral("}}");
+    // RTF is 7-bit text: any other character travels as its Unicode number ("?" for readers
+    // that know none).
+    QString text;
+    for (const QChar c : fields.join(QString())) {
+        if (c.unicode() < 128)
+            text += c;
+        else
+            text += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
+    }
+    return QStringLiteral("{\\rtf {\\v ") + text + QStringLiteral("}}");
 }
 
 } // namespace tav
