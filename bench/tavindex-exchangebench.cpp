@@ -1,8 +1,9 @@
-// Figures for the exchange of entries at realistic sizes: a generated index exported as
-// delimited text, CINDEX and MACREX, and each file imported into a new index, with the rates
-// of both, read against the floor: SQLite alone copying the same rows into a new file and
-// building its key indexes. Every run makes the same records (fixed seed) in a scratch folder
-// that is removed afterwards; delimited text, the bulk add and the floor are medians of runs.
+// Figures for the exchange of entries at realistic sizes: a generated index exported as CSV,
+// tab-separated text, CINDEX and MACREX, and each file imported into a new index, with the
+// rates of both, read against the floor: SQLite alone copying the same rows into a new file
+// and building its key indexes; the CSV import also as the window runs it, as one undo step.
+// Every run makes the same records (fixed seed) in a scratch folder that is removed
+// afterwards; the CSV import, the bulk add and the floor are medians of runs.
 
 #include "bench/generator/IndexGenerator.h"
 #include "bench/support/BenchReport.h"
@@ -12,6 +13,7 @@
 #include "exchange/Exporter.h"
 #include "exchange/Importer.h"
 #include "generation/IndexStyle.h"
+#include "storage/EditStep.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
 
@@ -41,6 +43,35 @@ struct Format
     QString name;
     QString extension;
 };
+
+// The window's import: one step of the undo history, which records every record added.
+void BenchmarkUndoableImport(const QTemporaryDir &folder, tav::Sorting &sorting,
+    const tav::IndexStyle &style, const QString &file)
+{
+    const std::optional<QString> targetPath
+        = BenchReport::NewIndex(folder, QStringLiteral("import-undoable.tvx"));
+    if (!targetPath)
+        return;
+    tav::bench::QuietInteraction quiet;
+    qint64 added = 0;
+    double seconds = 0;
+    {
+        IndexData target(sorting);
+        target.SetDatabaseName(*targetPath);
+        tav::ImportRequest request;
+        request.path = file;
+        request.firstLineHasNames = true;
+        const Clock::time_point start = Clock::now();
+        tav::EditStep step(*target.DatabaseObject(), quiet, QStringLiteral("Import"));
+        added = tav::Importer(quiet).Run(target, style, request).added;
+        step.Commit();
+        seconds = BenchReport::SecondsSince(start);
+        target.SetDatabaseName(QString());
+    }
+    QFile::remove(*targetPath);
+    BenchReport::Figure(QStringLiteral("import of CSV as one undo step (the window's)"),
+        Goal(added, seconds, 150000));
+}
 
 void BenchmarkSize(int count)
 {
@@ -82,8 +113,9 @@ void BenchmarkSize(int count)
     tav::bench::QuietInteraction quiet;
     const tav::IndexStyle style;
     const Format formats[] = {
-        { tav::ExportOptions::Format::Text, QStringLiteral("delimited text"),
-            QStringLiteral("txt") },
+        { tav::ExportOptions::Format::Text, QStringLiteral("CSV"), QStringLiteral("csv") },
+        { tav::ExportOptions::Format::Text, QStringLiteral("tab-separated text"),
+            QStringLiteral("tsv") },
         { tav::ExportOptions::Format::Cindex, QStringLiteral("CINDEX"), QStringLiteral("dat") },
         { tav::ExportOptions::Format::Macrex, QStringLiteral("MACREX"), QStringLiteral("mbk") },
     };
@@ -101,7 +133,8 @@ void BenchmarkSize(int count)
                     + QStringLiteral(", %1").arg(BenchReport::MiB(QFileInfo(file).size() / 1024)));
         }
         // The main import is measured several times, the others once.
-        const bool text = format.format == tav::ExportOptions::Format::Text;
+        const bool delimited = format.format == tav::ExportOptions::Format::Text;
+        const bool text = format.extension == u"csv";
         std::vector<double> imports;
         qint64 added = 0;
         for (int i = 0; i < (text ? runs : 1); ++i) {
@@ -113,7 +146,8 @@ void BenchmarkSize(int count)
             target.SetDatabaseName(*targetPath);
             tav::ImportRequest request;
             request.path = file;
-            request.firstLineHasNames = text;
+            request.firstLineHasNames = delimited;
+            request.format = tav::DelimitedFormat::ForPath(file, {});
             const Clock::time_point start = Clock::now();
             added = tav::Importer(quiet).Run(target, style, request).added;
             imports.push_back(BenchReport::SecondsSince(start));
@@ -124,9 +158,11 @@ void BenchmarkSize(int count)
         BenchReport::Figure(QStringLiteral("import of %1 (new index)").arg(format.name),
             text ? Goal(added, seconds, 150000) : BenchReport::Rate(added, seconds));
         if (text && floor > 0) {
-            BenchReport::Figure(QStringLiteral("import of delimited text / floor (time)"),
+            BenchReport::Figure(QStringLiteral("import of CSV / floor (time)"),
                 QStringLiteral("%1x").arg(seconds / floor, 0, 'f', 1));
         }
+        if (text)
+            BenchmarkUndoableImport(folder, sorting, style, file);
     }
 }
 

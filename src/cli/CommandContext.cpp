@@ -86,9 +86,8 @@ IndexData &CommandContext::OpenIndex(const QString &path)
 void CommandContext::RefuseIfOpenElsewhere(const QString &path)
 {
     if (IndexLock::Probe(path) == IndexLock::State::Held)
-        throw CliError(QStringLiteral("The file '%1' is already open. Please use your Windows "
-                                      "Taskbar to work with this index.")
-                           .arg(path));
+        throw CliError(
+            QStringLiteral("The file '%1' is already open in another window.").arg(path));
 }
 
 } // namespace tav

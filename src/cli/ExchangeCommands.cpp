@@ -4,7 +4,9 @@
 #include "cli/CliInteraction.h"
 #include "cli/CollectingInteraction.h"
 #include "cli/CommandContext.h"
+#include "cli/RecordListOption.h"
 #include "exchange/AccessDatabase.h"
+#include "exchange/EmbeddedIndexEntry.h"
 #include "exchange/Exporter.h"
 #include "exchange/Importer.h"
 #include "exchange/IndexTemplate.h"
@@ -12,6 +14,7 @@
 #include "storage/Database.h"
 #include "storage/EditStep.h"
 #include "storage/IndexData.h"
+#include "storage/RecordStore.h"
 #include "storage/SqlError.h"
 #include "storage/TranslationData.h"
 
@@ -30,6 +33,8 @@ const QString HeaderOption = QStringLiteral("header");
 const QString MapOption = QStringLiteral("map");
 const QString TableOption = QStringLiteral("table");
 const QString ViewOption = QStringLiteral("view");
+const QString RecordsOption = QStringLiteral("records");
+const QString SortInfoOption = QStringLiteral("sort-info");
 
 std::optional<ImportFileType::Kind> ImportKind(const QString &type)
 {
@@ -150,6 +155,14 @@ QList<CliCommand> ExchangeCommands::Commands()
                            "file"),
             &ExchangeCommands::Export },
         templates,
+        CliCommand { QStringLiteral("index-fields"), { QStringLiteral("FILE.tvx") },
+            { QCommandLineOption(RecordsOption, QString(), QStringLiteral("LIST")),
+                QCommandLineOption(SortInfoOption) },
+            QStringLiteral("--records LIST [--sort-info]"),
+            QStringLiteral("write the records of LIST (1,4-9,12) as the RTF of word-processor "
+                           "index fields, as dragging them out of the grid hands them over "
+                           "(--sort-info adds each heading's sort form)"),
+            &ExchangeCommands::IndexFields },
     };
 }
 
@@ -162,6 +175,7 @@ void ExchangeCommands::Import(CommandContext &context)
     ImportRequest request;
     request.path = source;
     request.kind = ImportKind(context.Value(TypeOption));
+    request.format = DelimitedFormat::ForPath(source, request.format);
     if (context.IsSet(DelimiterOption))
         request.format.delimiter = Delimiter(context.Value(DelimiterOption));
     request.format.quotes = !context.IsSet(NoQuotesOption);
@@ -173,7 +187,8 @@ void ExchangeCommands::Import(CommandContext &context)
         == ImportFileType::Access)
         CheckAccessTable(source, request.table);
 
-    if (!QFileInfo::exists(path)) {
+    const bool created = !QFileInfo::exists(path);
+    if (created) {
         int status = 0;
         if (!IndexFiles(context.Session()).CreateFile(path, status))
             throw CliError(QStringLiteral("%1: the index could not be created - Code: %2")
@@ -187,6 +202,9 @@ void ExchangeCommands::Import(CommandContext &context)
     // What a cancelled or failed import added stays, as one step that Undo takes back.
     step.SetDescription(EditStep::Counted(QStringLiteral("Import"), outcome.added));
     step.Commit();
+    // An index made for an import that brought nothing is not left behind empty.
+    if (created && outcome.added == 0)
+        IndexFiles(context.Session()).DiscardNewIndex();
     if (outcome.status != ImportOutcome::Status::Completed)
         FailWith(notices, QStringLiteral("%1: nothing was imported").arg(source));
     notices.PassOn({ QStringLiteral("Import Complete.") });
@@ -214,6 +232,24 @@ void ExchangeCommands::Export(CommandContext &context)
         throw CliError(QStringLiteral("%1: %2").arg(context.Positional(1), outcome.error));
     notices.PassOn({});
     context.Out() << QStringLiteral("Exported %1 records").arg(outcome.records) << u'\n';
+}
+
+void ExchangeCommands::IndexFields(CommandContext &context)
+{
+    if (!context.IsSet(RecordsOption))
+        throw CliError(QStringLiteral("--records: give record numbers such as 1,4-9,12"));
+    context.OpenIndex(context.Positional(0));
+    const RecordStore records = context.Session().Records();
+    std::vector<EmbeddedIndexEntry::Fields> fields;
+    for (const RecordId id :
+        RecordListOption::Parse(RecordsOption, context.Value(RecordsOption), records)) {
+        const IndexRecord record = records.Read(id).value();
+        fields.push_back({ record.headings[0], record.headings[1], record.headings[2],
+            record.headings[3], record.page });
+    }
+    context.Out() << EmbeddedIndexEntry::DragTextOfRecords(
+        fields, context.SortingRules(), context.IsSet(SortInfoOption))
+                  << u'\n';
 }
 
 void ExchangeCommands::Template(CommandContext &context)

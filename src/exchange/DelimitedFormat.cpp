@@ -18,29 +18,41 @@ QString DelimitedFormat::DelimiterChoice(const QString &delimiter)
     return delimiter == u"\t" ? TabChoice : delimiter;
 }
 
-QString DelimitedFormat::Separator() const
+DelimitedFormat DelimitedFormat::ForPath(const QString &path, DelimitedFormat given)
 {
-    return quotes ? u'"' + delimiter + u'"' : delimiter;
+    if (path.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive))
+        given.delimiter = QStringLiteral("\t");
+    return given;
 }
 
-QStringList DelimitedFormat::Split(QStringView line) const
+bool DelimitedFormat::NeedsQuotes(const QString &field) const
 {
-    QStringView content = line;
-    if (quotes)
-        content = content.size() >= 2 ? content.mid(1, content.size() - 2) : QStringView();
-    const QString separator = Separator();
-    if (separator.isEmpty())
-        return { content.toString() };
-    QStringList fields;
-    for (const QStringView field : content.split(separator))
-        fields.append(field.toString());
-    return fields;
+    if (field.contains(u'"') || field.contains(u'\n') || field.contains(u'\r'))
+        return true;
+    // Any character of a longer delimiter: the field's end could make one with the next.
+    for (const QChar c : delimiter) {
+        if (field.contains(c))
+            return true;
+    }
+    return false;
 }
 
-QString DelimitedFormat::Join(const QStringList &fields) const
+QString DelimitedFormat::Line(const QStringList &fields) const
 {
-    const QString quote = quotes ? QStringLiteral("\"") : QString();
-    return quote + fields.join(Separator()) + quote;
+    QString line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += delimiter;
+        const QString &field = fields[i];
+        if (quotes || NeedsQuotes(field)) {
+            line += u'"';
+            line += QString(field).replace(u'"', QStringLiteral("\"\""));
+            line += u'"';
+        } else {
+            line += field;
+        }
+    }
+    return line;
 }
 
 } // namespace tav

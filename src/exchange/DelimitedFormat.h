@@ -2,14 +2,13 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 namespace tav {
 
-// How fields are laid out on a line of delimited text: separated by a delimiter and, when
-// quoted, each enclosed in double quotes. Fields are not escaped: a quoted field that holds
-// quote + delimiter + quote cannot be read back, as in the files of the programs this
-// exchanges with.
+// How fields are laid out in delimited text: separated by a delimiter and, when quotes are
+// on, written as comma-separated values are: a field may be enclosed in double quotes, and
+// then holds the delimiter, line breaks and quotes (doubled) as text. Without quotes every
+// character is text and the delimiter alone separates the fields.
 struct DelimitedFormat
 {
     QString delimiter = QStringLiteral(",");
@@ -19,13 +18,15 @@ struct DelimitedFormat
     static QString DelimiterFromChoice(const QString &choice);
     // The tab character is shown as "Tab".
     static QString DelimiterChoice(const QString &delimiter);
+    // The layout a file's name suggests: tab-separated for ".tsv", the given one otherwise.
+    static DelimitedFormat ForPath(const QString &path, DelimitedFormat given);
 
-    // Quote + delimiter + quote, or the delimiter alone.
-    QString Separator() const;
-    // With quotes the first and last characters of the line are dropped, whatever they are,
-    // and the rest is split at the separator.
-    QStringList Split(QStringView line) const;
-    QString Join(const QStringList &fields) const;
+    // One record (without its line end) that reads back as these fields. With quotes every
+    // field is enclosed; without, only those that could not be read back otherwise are.
+    QString Line(const QStringList &fields) const;
+
+private:
+    bool NeedsQuotes(const QString &field) const;
 };
 
 } // namespace tav

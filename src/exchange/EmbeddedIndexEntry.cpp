@@ -1,6 +1,7 @@
 #include "exchange/EmbeddedIndexEntry.h"
 
 #include "generation/FormattingConverter.h"
+#include "generation/OutputCodes.h"
 #include "text/Sorting.h"
 
 namespace tav {
@@ -51,9 +52,28 @@ QString EmbeddedIndexEntry::ForRecord(const Fields &stored, const Sorting &sorti
     return Field(converted, sortForms, includeSortInformation);
 }
 
+QString EmbeddedIndexEntry::DragTextOfRecords(
+    const std::vector<Fields> &records, const Sorting &sorting, bool includeSortInformation)
+{
+    const FormattingConverter converter(FormattingConverter::Target::Rtf, OutputCodes(), false);
+    QStringList fields;
+    for (const Fields &record : records)
+        fields.append(ForRecord(record, sorting, converter, includeSortInformation));
+    return DragText(fields);
+}
+
 QString EmbeddedIndexEntry::DragText(const QStringList &fields)
 {
-    return QStringLiteral("{\\rtf {\\v ") + fields.join(QString()) + QStringLiteral("}}");
+    // RTF is 7-bit text: any other character travels as its Unicode number ("?" for readers
+    // that know none).
+    QString text;
+    for (const QChar c : fields.join(QString())) {
+        if (c.unicode() < 128)
+            text += c;
+        else
+            text += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
+    }
+    return QStringLiteral("{\\rtf {\\v ") + text + QStringLiteral("}}");
 }
 
 } // namespace tav

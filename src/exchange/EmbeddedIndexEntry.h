@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace tav {
 
@@ -31,6 +32,9 @@ public:
         const FormattingConverter &converter, bool includeSortInformation);
     // The drag data of several records: their fields as hidden text of one RTF document.
     static QString DragText(const QStringList &fields);
+    // The drag data of records given by their stored fields, in the order given.
+    static QString DragTextOfRecords(
+        const std::vector<Fields> &records, const Sorting &sorting, bool includeSortInformation);
 };
 
 } // namespace tav

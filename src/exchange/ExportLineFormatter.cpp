@@ -43,8 +43,15 @@ ExportLineFormatter::ExportLineFormatter(
 
 QString ExportLineFormatter::HeaderLine() const
 {
-    return m_options.layout.Join({ QStringLiteral("Main"), QStringLiteral("Sub1"),
+    return m_options.layout.Line({ QStringLiteral("Main"), QStringLiteral("Sub1"),
         QStringLiteral("Sub2"), QStringLiteral("Sub3"), QStringLiteral("Page") });
+}
+
+QString ExportLineFormatter::BackupLine(const QStringList &fields) const
+{
+    // The backup formats have no escapes of their own: their fields are joined as they are.
+    const QString quote = m_options.layout.quotes ? QStringLiteral("\"") : QString();
+    return quote + fields.join(quote + m_options.layout.delimiter + quote) + quote;
 }
 
 QString ExportLineFormatter::Translated(QString heading) const
@@ -76,7 +83,7 @@ QString ExportLineFormatter::Line(const Fields &record)
         fields.append(Translated(record[std::size_t(level)]));
     fields.append(record[PageField]);
     if (m_options.format == ExportOptions::Format::Text)
-        return m_options.layout.Join(fields);
+        return m_options.layout.Line(fields);
 
     const bool cindex = m_options.format == ExportOptions::Format::Cindex;
     for (QString &field : fields)
@@ -84,7 +91,7 @@ QString ExportLineFormatter::Line(const Fields &record)
                        : MacrexCodes::FromFormattedText(field);
     fields[PageField] = FormedPage(fields[PageField]);
     if (cindex)
-        return m_options.layout.Join(fields);
+        return BackupLine(fields);
 
     // A cross-reference is run on after the last heading (". see also ..."), the form in
     // which MACREX files carry it and in which the import reads it back; as a field of its
@@ -98,7 +105,7 @@ QString ExportLineFormatter::Line(const Fields &record)
             }
         }
     }
-    return CollapseCommas(m_options.layout.Join(fields));
+    return CollapseCommas(BackupLine(fields));
 }
 
 } // namespace tav

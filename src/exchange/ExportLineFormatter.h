@@ -15,7 +15,8 @@ namespace tav {
 // Turns one record into the line an export writes for it (without the line end): headings
 // read through the translation table, formatting written in the target's marks, locators
 // formed again and put through the style's locator substitutions (CINDEX and MACREX), the
-// fields joined by the delimiter, with or without quotes.
+// fields joined by the delimiter: as comma-separated values for delimited text, as they are
+// for the backup formats.
 class ExportLineFormatter
 {
 public:
@@ -30,6 +31,8 @@ public:
     QString Line(const Fields &fields);
 
 private:
+    // A CINDEX or MACREX line: the fields joined by the delimiter, each in quotes if chosen.
+    QString BackupLine(const QStringList &fields) const;
     QString Translated(QString heading) const;
     QString FormedPage(const QString &page);
 

@@ -38,7 +38,8 @@ FileDialog ExportOptions::Dialog(const QString &folder) const
         dialog.defaultExtension = QStringLiteral("mbk");
         break;
     case Format::Text:
-        dialog.filter = QStringLiteral("Text Delimited (*.txt)|*.txt");
+        dialog.filter = QStringLiteral("Text Delimited (*.txt)|*.txt|Comma-Separated Values "
+                                       "(*.csv)|*.csv|Tab-Separated Values (*.tsv)|*.tsv");
         dialog.defaultExtension = QStringLiteral("txt");
         break;
     }

@@ -33,7 +33,7 @@ Exporter::Exporter(Interaction &ui)
 {
 }
 
-ExportOutcome Exporter::Run(IndexData &view, const ExportOptions &options, const IndexStyle &style,
+ExportOutcome Exporter::Run(IndexData &view, ExportOptions options, const IndexStyle &style,
     const QList<Translation> &translations, QString path, const QString &folder)
 {
     ExportOutcome outcome;
@@ -41,6 +41,8 @@ ExportOutcome Exporter::Run(IndexData &view, const ExportOptions &options, const
         path = m_ui.ChooseFile(options.Dialog(folder));
     if (path.isEmpty())
         return outcome;
+    if (options.format == ExportOptions::Format::Text)
+        options.layout = DelimitedFormat::ForPath(path, options.layout);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         outcome.status = ExportOutcome::Status::Failed;

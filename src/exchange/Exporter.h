@@ -32,9 +32,10 @@ class Exporter
 public:
     explicit Exporter(Interaction &ui);
 
-    // path empty: asked for with the format's save dialog, starting in folder. The view
+    // path empty: asked for with the format's save dialog, starting in folder. Delimited
+    // text written to a ".tsv" file is separated by tabs whatever the delimiter. The view
     // returns to its current record afterwards.
-    ExportOutcome Run(IndexData &view, const ExportOptions &options, const IndexStyle &style,
+    ExportOutcome Run(IndexData &view, ExportOptions options, const IndexStyle &style,
         const QList<Translation> &translations, QString path, const QString &folder = {});
 
 private:

@@ -5,7 +5,7 @@ namespace tav {
 std::optional<ImportFileType::Kind> ImportFileType::FromPath(const QString &path)
 {
     const QString extension = path.right(3).toLower();
-    if (extension == u"txt")
+    if (extension == u"txt" || extension == u"csv" || extension == u"tsv")
         return Text;
     if (extension == u"idx")
         return Version3;
@@ -57,9 +57,10 @@ FileDialog ImportFileType::Dialog(const QString &folder)
 {
     FileDialog choice;
     choice.title = QStringLiteral("Import File");
-    choice.filter = QStringLiteral("Text Delimited (*.txt)|*.txt|TAV Index v3.x (*.idx)|*.idx|"
-                                   "Cindex (*.dat)|*.dat|Macrex (*.mbk)|*.mbk|"
-                                   "dBase (*.dbf)|*.dbf|MS Access (*.mdb)|*.mdb");
+    choice.filter = QStringLiteral(
+        "Text Delimited (*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|TAV Index v3.x (*.idx)|*.idx|"
+        "Cindex (*.dat)|*.dat|Macrex (*.mbk)|*.mbk|"
+        "dBase (*.dbf)|*.dbf|MS Access (*.mdb)|*.mdb");
     choice.defaultExtension = QStringLiteral("txt");
     choice.folder = folder;
     return choice;

@@ -6,6 +6,7 @@
 #include "exchange/CodePage.h"
 #include "exchange/DbaseTable.h"
 #include "exchange/DelimitedFieldList.h"
+#include "exchange/DelimitedReader.h"
 #include "exchange/LineReader.h"
 #include "exchange/MacrexLineParser.h"
 #include "exchange/TableReader.h"
@@ -18,6 +19,9 @@ namespace {
 
 const QString NoFieldsMessage
     = QStringLiteral("There are no fields in the selected file to import.");
+const QString NamesOnlyMessage
+    = QStringLiteral("The file you are trying to import holds only the field names of its first "
+                     "line: there are no records to import.");
 const QString EmptyFileMessage = QStringLiteral("The file you are trying to import is empty.");
 const QString DbaseOpenMessage
     = QStringLiteral("Could not open selected import database. Possible causes are:\r\n"
@@ -30,6 +34,12 @@ const QString TablesUnreadableMessage
     = QStringLiteral("The tables in the database could not be accessed. Import cannot proceed.");
 
 } // namespace
+
+QString ImportSourceOpener::ReadErrorMessage(const QString &description)
+{
+    return QStringLiteral("Import Error\r\n\r\n") + description
+        + QStringLiteral("\r\nProcessing cannot continue.");
+}
 
 ImportSourceOpener::ImportSourceOpener(const IndexStyle &style, Interaction &ui)
     : m_style(style)
@@ -66,8 +76,7 @@ std::unique_ptr<LineFile> ImportSourceOpener::OpenLines(const QString &path)
     auto file = std::make_unique<LineFile>();
     QByteArray firstLine;
     if (!file->Open(path) || (!file->ReadLine(firstLine) && file->Failed())) {
-        ShowError(QStringLiteral("Import Error\r\n\r\n") + file->ErrorString()
-            + QStringLiteral("\r\nProcessing cannot continue."));
+        ShowError(ReadErrorMessage(file->ErrorString()));
         return nullptr;
     }
     if (firstLine.isEmpty()) {
@@ -83,28 +92,44 @@ std::unique_ptr<ImportReader> ImportSourceOpener::OpenText(const ImportRequest &
     std::unique_ptr<LineFile> file = OpenLines(request.path);
     if (!file)
         return nullptr;
-    QByteArray firstLine;
-    file->ReadLine(firstLine);
-    const QStringList names = DelimitedFieldList::Names(
-        CodePage::DecodeText(firstLine), request.format, request.firstLineHasNames);
+    auto reader = std::make_unique<DelimitedReader>(std::move(file), request.format);
+    QStringList firstRecord;
+    if (!reader->NextRecord(firstRecord)) {
+        ShowReadFailure(*reader);
+        return nullptr;
+    }
+    const QStringList names = DelimitedFieldList::Names(firstRecord, request.firstLineHasNames);
     if (names.isEmpty()) {
         ShowError(NoFieldsMessage);
         return nullptr;
     }
     FieldMapping mapping = FieldMapping::ForFieldCount(int(names.size()));
-    if (request.firstLineHasNames)
+    if (request.firstLineHasNames) {
         mapping.MatchNames(names);
+        QStringList record;
+        if (!reader->NextRecord(record)) {
+            if (!ShowReadFailure(*reader))
+                m_ui.Message(
+                    NamesOnlyMessage, QStringLiteral("Notice"), Interaction::Icon::Information);
+            return nullptr;
+        }
+    }
     if (request.mapping)
         mapping = *request.mapping;
-    // Without names the first line is a record like any other.
-    if (!request.firstLineHasNames)
-        file->Rewind();
-    return std::make_unique<LineReader>(std::move(file),
-        [format = request.format, mapping, separator = m_style.VolumeSeparator](
-            QByteArrayView line, SourceEntry &entry) {
-            entry = mapping.Apply(format.Split(CodePage::DecodeText(line)), separator);
-            return true;
-        });
+    // Read again from the start, past the names when the first record holds them.
+    reader->Rewind();
+    if (request.firstLineHasNames)
+        reader->NextRecord(firstRecord);
+    reader->SetMapping(mapping, m_style.VolumeSeparator);
+    return reader;
+}
+
+bool ImportSourceOpener::ShowReadFailure(const ImportReader &reader)
+{
+    const std::optional<ReadFailure> failure = reader.Failure();
+    if (failure)
+        ShowError(ReadErrorMessage(failure->description));
+    return failure.has_value();
 }
 
 std::unique_ptr<ImportReader> ImportSourceOpener::OpenCindex(const ImportRequest &request)

@@ -19,6 +19,9 @@ class ImportSourceOpener
 public:
     ImportSourceOpener(const IndexStyle &style, Interaction &ui);
 
+    // "Import Error" with why the source could not be read.
+    static QString ReadErrorMessage(const QString &description);
+
     // nullptr, after the message, when the import cannot start.
     std::unique_ptr<ImportReader> Open(ImportFileType::Kind kind, const ImportRequest &request);
 
@@ -35,6 +38,8 @@ private:
     std::unique_ptr<ImportReader> ReadTable(
         std::unique_ptr<TableRows> rows, ImportFileType::Kind kind, const ImportRequest &request);
     void ShowError(const QString &text);
+    // Shows why reader stopped when it failed; false when it only reached the end.
+    bool ShowReadFailure(const ImportReader &reader);
 
     const IndexStyle &m_style;
     Interaction &m_ui;

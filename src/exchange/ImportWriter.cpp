@@ -76,6 +76,11 @@ bool ImportWriter::Add(const Prepared &entry, int &status)
     return true;
 }
 
+QString ImportWriter::LogPath() const
+{
+    return m_log.Path();
+}
+
 void ImportWriter::Finish()
 {
     Commit();

@@ -49,6 +49,7 @@ public:
 
     qint64 Added() const { return m_added; }
     int ShortenedFields() const { return m_shortened; }
+    QString LogPath() const;
 
 private:
     static QString Cut(const QString &field, QStringList &shortened);

@@ -37,7 +37,7 @@ QString EngineMessage(int code)
 } // namespace
 
 Importer::Importer(Interaction &ui)
-    : m_ui(ui)
+    : m_ui(&ui)
 {
 }
 
@@ -46,7 +46,7 @@ ImportOutcome Importer::Run(IndexData &index, const IndexStyle &style, const Imp
     const std::optional<ImportFileType::Kind> kind
         = request.kind ? request.kind : ImportFileType::FromPath(request.path);
     if (!kind) {
-        m_ui.Message(QStringLiteral("The file type you selected is not supported by TAV Index."),
+        m_ui->Message(QStringLiteral("The file type you selected is not supported by TAV Index."),
             Notice, Interaction::Icon::Information);
         return {};
     }
@@ -54,11 +54,11 @@ ImportOutcome Importer::Run(IndexData &index, const IndexStyle &style, const Imp
     // The caller makes a new index when none is open; one that could not be made arrives
     // closed.
     if (!index.IsOpen()) {
-        m_ui.Message(QStringLiteral("Could not create the new database. Import Failed."),
+        m_ui->Message(QStringLiteral("Could not create the new database. Import Failed."),
             QStringLiteral("Error"), Interaction::Icon::Critical);
         return outcome;
     }
-    std::unique_ptr<ImportReader> reader = ImportSourceOpener(style, m_ui).Open(*kind, request);
+    std::unique_ptr<ImportReader> reader = ImportSourceOpener(style, *m_ui).Open(*kind, request);
     if (!reader)
         return outcome;
     ImportLogFile shortened;
@@ -66,7 +66,7 @@ ImportOutcome Importer::Run(IndexData &index, const IndexStyle &style, const Imp
     ImportLogFile rowErrors;
     const bool table = !ImportFileType::IsLineFormat(*kind);
     if (table && !rowErrors.Create(request.path, RowErrorLogName)) {
-        m_ui.Message(
+        m_ui->Message(
             QStringLiteral("Could not open error logging file.\r\nCheck your free disk space."),
             QStringLiteral("Error"), Interaction::Icon::Critical);
         return outcome;
@@ -95,7 +95,7 @@ ImportOutcome Importer::Run(IndexData &index, const IndexStyle &style, const Imp
 void Importer::ReadAll(ImportReader &reader, ImportWriter &writer, bool logRowErrors,
     ImportLogFile &rowErrors, ImportOutcome &outcome, Failure &failure)
 {
-    BusyScope busy(m_ui, QStringLiteral("Importing..."), reader.Size());
+    BusyScope busy(*m_ui, QStringLiteral("Importing..."), reader.Size());
     outcome.status = ImportOutcome::Status::Completed;
     // The source is read and its records prepared on a second thread while this one writes
     // the records prepared before; the reading stops when this scope ends, however it ends.
@@ -119,7 +119,7 @@ void Importer::ReadAll(ImportReader &reader, ImportWriter &writer, bool logRowEr
         size_t next = 0;
         qint64 row = 0;
         for (;;) {
-            if (m_ui.CancelRequested()) {
+            if (m_ui->CancelRequested()) {
                 outcome.status = ImportOutcome::Status::Cancelled;
                 break;
             }
@@ -147,7 +147,7 @@ void Importer::ReadAll(ImportReader &reader, ImportWriter &writer, bool logRowEr
                                         .arg(failure.description));
             }
             if (writer.ShortenedFields() > 0)
-                ReportShortenedFields();
+                ReportShortenedFields(writer.LogPath());
             busy.Progress(entry.position);
         }
     }
@@ -155,23 +155,22 @@ void Importer::ReadAll(ImportReader &reader, ImportWriter &writer, bool logRowEr
     if (outcome.status != ImportOutcome::Status::Completed)
         return;
     if (const std::optional<ReadFailure> unread = reader.Failure()) {
-        m_ui.Message(QStringLiteral("Import Error\r\n\r\n") + unread->description
-                + QStringLiteral("\r\nProcessing cannot continue."),
+        m_ui->Message(ImportSourceOpener::ReadErrorMessage(unread->description),
             QStringLiteral("Error"), Interaction::Icon::Critical);
         outcome.status = ImportOutcome::Status::Failed;
         failure = { unread->code, unread->description };
     }
 }
 
-void Importer::ReportShortenedFields()
+void Importer::ReportShortenedFields(const QString &logPath)
 {
     if (m_shortenedFieldsReported)
         return;
     m_shortenedFieldsReported = true;
-    m_ui.Message(QStringLiteral("The length of at least one input field was longer than the "
-                                "maximum allowed size of 255 characters. They have been shortened "
-                                "to 255 characters. Please see the file \"TAVERROR.LOG\" for "
-                                "details."),
+    m_ui->Message(QStringLiteral("The length of at least one input field was longer than the "
+                                 "maximum allowed size of 255 characters. They have been shortened "
+                                 "to 255 characters. Please see the file \"%1\" for details.")
+                      .arg(QDir::toNativeSeparators(logPath)),
         QStringLiteral("Error"), Interaction::Icon::Warning);
 }
 
@@ -179,24 +178,24 @@ void Importer::ReportOutcome(
     const ImportOutcome &outcome, const Failure &failure, const ImportLogFile &rowErrors)
 {
     if (outcome.errors > 0) {
-        m_ui.Message(QStringLiteral("Errors occured during import.\r\n\r\n%1 errors occured.\r\n"
-                                    "See %2 for more information.")
-                         .arg(outcome.errors)
-                         .arg(QDir::toNativeSeparators(rowErrors.Path())),
+        m_ui->Message(QStringLiteral("Errors occured during import.\r\n\r\n%1 errors occured.\r\n"
+                                     "See %2 for more information.")
+                          .arg(outcome.errors)
+                          .arg(QDir::toNativeSeparators(rowErrors.Path())),
             Notice, Interaction::Icon::Warning);
     }
     switch (outcome.status) {
     case ImportOutcome::Status::Cancelled:
-        m_ui.Message(
+        m_ui->Message(
             QStringLiteral("Import was canceled by user."), Notice, Interaction::Icon::Information);
         break;
     case ImportOutcome::Status::Failed:
-        m_ui.Message(
+        m_ui->Message(
             QStringLiteral("Import Failed.\r\n%1\r\n%2").arg(failure.code).arg(failure.description),
             QStringLiteral("Error"), Interaction::Icon::Critical);
         break;
     case ImportOutcome::Status::Completed:
-        m_ui.Message(QStringLiteral("Import Complete."), Notice, Interaction::Icon::Information);
+        m_ui->Message(QStringLiteral("Import Complete."), Notice, Interaction::Icon::Information);
         break;
     case ImportOutcome::Status::NotStarted:
         break;

@@ -21,6 +21,9 @@ class Importer
 public:
     explicit Importer(Interaction &ui);
 
+    // The user is reached through ui from now on (an import shown in its own dialog).
+    void SetInteraction(Interaction &ui) { m_ui = &ui; }
+
     ImportOutcome Run(IndexData &index, const IndexStyle &style, const ImportRequest &request);
 
 private:
@@ -33,12 +36,13 @@ private:
 
     void ReadAll(ImportReader &reader, ImportWriter &writer, bool logRowErrors,
         ImportLogFile &rowErrors, ImportOutcome &outcome, Failure &failure);
-    void ReportShortenedFields();
+    // Names the log by its full path, as the file is really called.
+    void ReportShortenedFields(const QString &logPath);
     void ReportOutcome(
         const ImportOutcome &outcome, const Failure &failure, const ImportLogFile &rowErrors);
     static void RemoveBlankFirstRecord(IndexData &index);
 
-    Interaction &m_ui;
+    Interaction *m_ui;
     bool m_shortenedFieldsReported = false;
 };
 

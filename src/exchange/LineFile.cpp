@@ -4,6 +4,12 @@
 
 namespace tav {
 
+namespace {
+
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+} // namespace
+
 bool LineFile::Open(const QString &path)
 {
     m_file.setFileName(path);
@@ -17,6 +23,7 @@ bool LineFile::ReadLine(QByteArray &line)
     // every line.
     constexpr qint64 Piece = 64 * 1024;
     line.resize(0);
+    const bool first = m_file.pos() == 0;
     bool complete = false;
     while (!complete && line.size() < MaxLineLength && !m_file.atEnd()) {
         const qsizetype start = line.size();
@@ -29,10 +36,18 @@ bool LineFile::ReadLine(QByteArray &line)
     }
     if (line.isEmpty())
         return false;
-    if (line.endsWith('\n'))
+    if (first && line.startsWith(ByteOrderMark))
+        line.remove(0, ByteOrderMark.size());
+    m_lastLineEnd = LineEnd::None;
+    m_lastLineCut = !complete && line.size() >= MaxLineLength;
+    if (line.endsWith('\n')) {
         line.chop(1);
-    if (line.endsWith('\r'))
-        line.chop(1);
+        m_lastLineEnd = LineEnd::Lf;
+        if (line.endsWith('\r')) {
+            line.chop(1);
+            m_lastLineEnd = LineEnd::CrLf;
+        }
+    }
     return true;
 }
 

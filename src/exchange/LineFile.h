@@ -6,9 +6,10 @@
 
 namespace tav {
 
-// A text file read one line at a time, as bytes, without its line end (LF or CR LF). Lines
-// are never held longer than MaxLineLength: a longer one arrives in pieces, so a file with
-// no line breaks at all cannot exhaust memory.
+// A text file read one line at a time, as bytes, without its line end (LF or CR LF) and
+// without the UTF-8 byte-order mark some programs start a file with. Lines are never held
+// longer than MaxLineLength: a longer one arrives in pieces, so a file with no line breaks
+// at all cannot exhaust memory.
 class LineFile
 {
 public:
@@ -21,6 +22,12 @@ public:
     // The next line; false at the end of the file and after a read error.
     bool ReadLine(QByteArray &line);
 
+    enum class LineEnd { None, Lf, CrLf };
+    // How the line last read ended (None: at the end of the file, or cut).
+    LineEnd LastLineEnd() const { return m_lastLineEnd; }
+    // The line last read was longer than MaxLineLength and is continued by the next one.
+    bool LastLineCut() const { return m_lastLineCut; }
+
     bool Failed() const { return m_file.error() != QFileDevice::NoError; }
     int ErrorCode() const { return int(m_file.error()); }
     QString ErrorString() const { return m_file.errorString(); }
@@ -29,6 +36,8 @@ public:
 
 private:
     QFile m_file;
+    LineEnd m_lastLineEnd = LineEnd::None;
+    bool m_lastLineCut = false;
 };
 
 } // namespace tav

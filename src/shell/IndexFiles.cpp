@@ -95,10 +95,18 @@ bool IndexFiles::RefuseInUse(const QString &path)
             m_session.OpenIndexes().Remove(normalized);
         break;
     }
-    if (inUse && !m_session.RefusalsQuiet())
+    if (!inUse || m_session.RefusalsQuiet())
+        return inUse;
+    if (m_showHolder) {
+        m_showHolder(normalized);
         UserMessages::Notice(m_session.Ui(),
             u"The file '"_s + normalized
-                + u"' is already open. Please use your Windows Taskbar to work with this index."_s);
+                + u"' is already open in another window, which has been brought to the front: "
+                  "please work with the index there."_s);
+    } else {
+        UserMessages::Notice(m_session.Ui(),
+            u"The file '"_s + normalized + u"' is already open in another window."_s);
+    }
     return inUse;
 }
 
@@ -145,6 +153,20 @@ bool IndexFiles::CreateFile(const QString &path, int &status)
         status = error.Code();
     }
     return false;
+}
+
+void IndexFiles::DiscardNewIndex()
+{
+    if (!m_session.IsOpen())
+        return;
+    const QString path = m_session.Path();
+    CloseIndex();
+    QStringList files = IndexFileSet::EngineFiles(path);
+    files.append({ path, IndexFileSet::FindBeside(path, u"ldb"_s) });
+    for (const QString &file : files) {
+        if (!file.isEmpty())
+            QFile::remove(file);
+    }
 }
 
 IndexFiles::Content IndexFiles::Probe(const QString &path)

@@ -27,6 +27,11 @@ public:
         m_importDefaultTemplate = std::move(import);
     }
 
+    // Brings the window of another copy of the program that holds the index at path to the
+    // front. The channel to other copies belongs to the window, so the program hands it in.
+    using HolderShow = std::function<void(const QString &path)>;
+    void SetHolderShow(HolderShow show) { m_showHolder = std::move(show); }
+
     IndexSession &Session() { return m_session; }
 
     // Creates an index and opens it. Automatic (the command line's "/n"): "Untitled" and the
@@ -42,6 +47,9 @@ public:
     // Saves the working state of the open index into it and closes it; nothing when none is
     // open.
     void CloseIndex();
+    // Closes the open index and deletes it with the files the engine and the lock kept
+    // beside it: an index made for an import that brought nothing into it.
+    void DiscardNewIndex();
     // Saves the open index under a new name, the whole index or (asked while the view is
     // grouped or filtered) only the records of the view, and opens the new file. The
     // original stays as it was. False when cancelled or failed.
@@ -50,7 +58,8 @@ public:
     bool OpenRecentFile(int slot);
 
     // True, with the notice where one is due, when path is open in this or another copy of
-    // the program, so that nothing may open, replace, move or delete it.
+    // the program, so that nothing may open, replace, move or delete it. The window that
+    // holds it is brought to the front.
     bool RefuseInUse(const QString &path);
     // Reopens the index that was open before a command closed it; a failure leaves none open.
     void Reopen(const QString &path);
@@ -75,6 +84,7 @@ private:
 
     IndexSession &m_session;
     TemplateImport m_importDefaultTemplate;
+    HolderShow m_showHolder;
 };
 
 } // namespace tav

@@ -349,6 +349,21 @@ expect_failure "an unknown mapping target is refused"
 run import "$exchanged" "$work/in.doc"
 expect_failure "a missing source is refused"
 expect_unchanged "refused imports leave the index alone" "$exchanged" "$work/exchanged.orig"
+printf 'Main,Page\r\n"Smith, John","He said ""hi"""\r\n' >"$work/sheet.csv"
+printf 'Main\tPage\nApples\t3\n' >"$work/sheet.tsv"
+run import "$work/sheets.tvx" "$work/sheet.csv" --header
+run import "$work/sheets.tvx" "$work/sheet.tsv" --header
+run records "$work/sheets.tvx"
+expect_output "CSV and tab-separated files read as spreadsheets write them" \
+    'Record\tMain\tSub1\tSub2\tSub3\tPage\n1\tSmith, John\t\t\t\tHe said "hi"\n2\tApples\t\t\t\t3\n'
+printf '"a,1\nb,2\n' >"$work/unbalanced.csv"
+run import "$work/never.tvx" "$work/unbalanced.csv"
+expect_failure "an unclosed quote is refused"
+if [[ "$(cat "$work/err")" == *"Line 1: the quoted field"* && ! -e "$work/never.tvx" ]]; then
+    pass "a failed import into a new index names the line and leaves no index behind"
+else
+    fail "a failed import into a new index names the line and leaves no index behind" "$(cat "$work/err")"
+fi
 
 run export "$exchanged" "$work/out.mbk" --type macrex --view sorted
 expect_output "export reports its count" 'Exported 7 records\n'

@@ -144,6 +144,27 @@ TEST_F(ImporterTest, AnEmptyOrUnknownFileAddsNothing)
     EXPECT_TRUE(scratch.Records().isEmpty());
 }
 
+TEST_F(ImporterTest, BadDelimitedTextStopsWithTheLineAndKeepsWhatCameBefore)
+{
+    ImportRequest named;
+    named.firstLineHasNames = true;
+    EXPECT_EQ(
+        Import(scratch.WriteFile(QStringLiteral("names.csv"), "Main,Page\r\n\r\n"), named).status,
+        ImportOutcome::Status::NotStarted);
+    EXPECT_EQ(LastMessage(),
+        QStringLiteral("The file you are trying to import holds only the field names of its "
+                       "first line: there are no records to import."));
+    const ImportOutcome outcome
+        = Import(scratch.WriteFile(QStringLiteral("open.csv"), "a,1\nb,2\n\"c,3\nd,4\n"));
+    EXPECT_EQ(outcome.status, ImportOutcome::Status::Failed);
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_TRUE(MessageTexts().contains(QStringLiteral(
+        "Import Error\r\n\r\nLine 3: the quoted field that starts on this line has no closing "
+        "quote.\r\nProcessing cannot continue.")))
+        << MessageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(scratch.Records(), QStringList({ Q("a : 1"), Q("b : 2") }));
+}
+
 TEST_F(ImporterTest, CindexBackupIsReadFromItsCodePage)
 {
     const QString path = scratch.WriteFile(
@@ -165,6 +186,8 @@ TEST_F(ImporterTest, LongHeadingsAreCutLoggedBesideTheSourceAndReportedOnce)
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("TAVError.log"))));
     const QString warning = QStringLiteral("The length of at least one input field was longer");
     EXPECT_EQ(MessageTexts().filter(warning).size(), 1);
+    EXPECT_TRUE(MessageTexts().filter(warning).first().contains(
+        u'"' + QDir::toNativeSeparators(scratch.FilePath(QStringLiteral("TAVError.log"))) + u'"'));
     Import(path);
     EXPECT_EQ(MessageTexts().filter(warning).size(), 1);
 }

@@ -64,3 +64,37 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, RoundTripTest,
         Format { ExportOptions::Format::Cindex, "dat" },
         Format { ExportOptions::Format::Macrex, "mbk" }),
     [](const ::testing::TestParamInfo<Format> &info) { return std::string(info.param.extension); });
+
+TEST(DelimitedRoundTrip, QuotesDelimitersAndFormattingComeBackExactly)
+{
+    struct Layout
+    {
+        const char *file;
+        bool quotes;
+    };
+    for (const Layout layout : { Layout { "quoted.csv", true }, Layout { "bare.csv", false },
+             Layout { "tabs.tsv", true } }) {
+        ScratchIndex source;
+        source.Add(QStringLiteral("He said \"hi\",\"there\""), QStringLiteral("a, b; c"),
+            QStringLiteral("12"));
+        source.Add(QStringLiteral("/b1Bold/b0 and /i1italic/i0"), QString(),
+            QStringLiteral("see also \"Quoted\""));
+        source.Add(QStringLiteral("5\" pipe"), QStringLiteral("x\""), QStringLiteral("3-7"));
+        source.Add(QStringLiteral("\"Smith, John\""), QString(), QStringLiteral("xi"));
+        const QString path = source.FilePath(QString::fromLatin1(layout.file));
+        ExportOptions options = ExportOptions::ForFormat(ExportOptions::Format::Text);
+        options.layout.quotes = layout.quotes;
+        source.Index().OpenDynaset(IndexData::View);
+        ASSERT_EQ(
+            Exporter(source.Ui()).Run(source.Index(), options, source.Style(), {}, path).status,
+            ExportOutcome::Status::Written);
+
+        ScratchIndex target;
+        ImportRequest request;
+        request.path = path;
+        request.format = DelimitedFormat::ForPath(path, {});
+        request.firstLineHasNames = true;
+        Importer(target.Ui()).Run(target.Index(), target.Style(), request);
+        EXPECT_EQ(target.Records(), source.Records()) << layout.file;
+    }
+}

@@ -281,8 +281,7 @@ TEST_F(IndexFilesTest, AnIndexOpenInAnotherCopyIsRefused)
     EXPECT_FALSE(files.OpenIndex(path, true));
     EXPECT_EQ(TakeMessages(),
         QStringList { QStringLiteral("Notice: The file '") + path
-            + QStringLiteral("' is already open. Please use your Windows Taskbar to work with "
-                             "this index.") });
+            + QStringLiteral("' is already open in another window.") });
     EXPECT_EQ(session.Path(), other) << "a refused open leaves the open index alone";
 
     EXPECT_TRUE(copy.End());
