@@ -2,6 +2,7 @@
 #include "cli/CliApplication.h"
 #include "cli/EditCommands.h"
 #include "cli/ExchangeCommands.h"
+#include "cli/FormatCommands.h"
 #include "cli/GenerateCommands.h"
 #include "cli/HistoryCommands.h"
 #include "cli/IndexFileCommands.h"
@@ -27,7 +28,7 @@ int main(int argc, char *argv[])
         + tav::MaintenanceCommands::Commands() + tav::ExchangeCommands::Commands()
         + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands()
         + tav::EditCommands::Commands() + tav::SearchCommands::Commands()
-        + tav::CheckCommands::Commands());
+        + tav::CheckCommands::Commands() + tav::FormatCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);
