@@ -39,6 +39,11 @@ GridPane::~GridPane()
     delete m_grid;
 }
 
+TAVTextBox &GridPane::EditBox()
+{
+    return m_editor->Box();
+}
+
 QWidget *GridPane::Widget() const
 {
     return m_grid;

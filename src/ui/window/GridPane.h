@@ -15,6 +15,7 @@ namespace tav {
 class IndexData;
 class Interaction;
 class TAVGrid;
+class TAVTextBox;
 class TextBoxGridEditor;
 struct IndexStyle;
 struct ProgramSettings;
@@ -33,6 +34,8 @@ public:
     GridPane &operator=(const GridPane &) = delete;
 
     TAVGrid &Grid() { return *m_grid; }
+    // The rich edit box the grid opens over a cell.
+    TAVTextBox &EditBox();
     QWidget *Widget() const;
 
     // Shows the columns the index's layout names, in its order and widths, with its row
