@@ -4,6 +4,7 @@
 #include "cli/CliInteraction.h"
 #include "cli/CollectingInteraction.h"
 #include "cli/CommandContext.h"
+#include "cli/FieldOption.h"
 #include "cli/RecordListOption.h"
 #include "commands/edit/RecordEditCommand.h"
 #include "storage/EditStep.h"
@@ -21,7 +22,7 @@ using Kind = RecordEditCommand::Kind;
 
 const QString RecordsOption = QStringLiteral("records");
 const QString ModeOption = QStringLiteral("mode");
-const QString FieldOption = QStringLiteral("field");
+const QString FieldName = QStringLiteral("field");
 const QString WithOption = QStringLiteral("with");
 const QString PagesOption = QStringLiteral("pages");
 
@@ -67,18 +68,6 @@ const NamedKind &KindNamed(const QString &name)
         QStringLiteral("unknown edit command \"%1\"; one of %2").arg(name, names.join(u' ')));
 }
 
-// The field by its level name; "page" is accepted so that the command says why it cannot
-// take it.
-int FieldOf(const CommandContext &context)
-{
-    static const QStringList names = { QStringLiteral("main"), QStringLiteral("sub1"),
-        QStringLiteral("sub2"), QStringLiteral("sub3"), QStringLiteral("page") };
-    const qsizetype at = names.indexOf(context.Value(FieldOption).toLower());
-    if (at < 0)
-        throw CliError(QStringLiteral("--field: give main, sub1, sub2, sub3 or page"));
-    return int(at) + 1;
-}
-
 HeadingSwap::Mode ModeOf(const CommandContext &context)
 {
     if (!context.IsSet(ModeOption))
@@ -109,7 +98,7 @@ QList<CliCommand> EditCommands::Commands()
             { QStringLiteral("FILE.tvx"), QStringLiteral("COMMAND") },
             { QCommandLineOption(RecordsOption, QString(), QStringLiteral("LIST")),
                 QCommandLineOption(ModeOption, QString(), QStringLiteral("0|1|2")),
-                QCommandLineOption(FieldOption, QString(), QStringLiteral("F")),
+                QCommandLineOption(FieldName, QString(), QStringLiteral("F")),
                 QCommandLineOption(WithOption, QString(), QStringLiteral("TEXT")),
                 QCommandLineOption(PagesOption, QString(), QStringLiteral("P")) },
             QStringLiteral("--records LIST [--mode 0|1|2] [--field sub1|sub2|sub3] [--with TEXT] "
@@ -130,9 +119,10 @@ void EditCommands::Edit(CommandContext &context)
     request.kind = named.kind;
     request.mode = ModeOf(context);
     if (named.takesField) {
-        if (!context.IsSet(FieldOption))
+        if (!context.IsSet(FieldName))
             throw CliError(QStringLiteral("%1: give the field with --field").arg(named.name));
-        request.field = FieldOf(context);
+        // "page" is accepted so that the command says why it cannot take it.
+        request.field = FieldOption::Parse(context, FieldName);
     }
     if (context.IsSet(WithOption))
         request.with = context.Value(WithOption);

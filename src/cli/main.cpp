@@ -2,6 +2,7 @@
 #include "cli/CliApplication.h"
 #include "cli/EditCommands.h"
 #include "cli/ExchangeCommands.h"
+#include "cli/FormatCommands.h"
 #include "cli/GenerateCommands.h"
 #include "cli/HistoryCommands.h"
 #include "cli/IndexFileCommands.h"
@@ -30,7 +31,7 @@ int main(int argc, char *argv[])
         + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands()
         + tav::EditCommands::Commands() + tav::SearchCommands::Commands()
         + tav::CheckCommands::Commands() + tav::UtilityCommands::Commands()
-        + tav::SpellCommands::Commands());
+        + tav::SpellCommands::Commands() + tav::FormatCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

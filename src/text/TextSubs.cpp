@@ -1,5 +1,6 @@
 #include "text/TextSubs.h"
 
+#include "text/CaseMapping.h"
 #include "text/TextSurface.h"
 
 #include <QList>
@@ -54,89 +55,98 @@ bool IsWordBreak(QChar c)
     case u'\u2018':
         return true;
     default:
-        return false;
+        // Words of other scripts start after any space or opening bracket or quote too.
+        return c.isSpace() || c.category() == QChar::Punctuation_Open
+            || c.category() == QChar::Punctuation_InitialQuote;
     }
 }
 
-char32_t ToUpper(char32_t c)
+// A character and the number of code units it takes (two for a surrogate pair).
+struct CharacterAt
 {
-    return QChar::toUpper(c);
-}
+    char32_t value;
+    qsizetype units;
+};
 
-char32_t ToLower(char32_t c)
-{
-    return QChar::toLower(c);
-}
-
-char32_t SwapAsciiCase(char32_t c)
-{
-    if (c >= U'a' && c <= U'z')
-        return c - U'a' + U'A';
-    if (c >= U'A' && c <= U'Z')
-        return c - U'A' + U'a';
-    return c;
-}
-
-using CaseMapping = char32_t (*)(char32_t);
-
-// Changes the character at i (both halves of a surrogate pair) in place. Only mappings that
-// keep the length are applied («ß» stays), so that the removed codes fit back at their places.
-// Returns the number of code units the character occupies.
-qsizetype MapCharacterAt(QString &text, qsizetype i, CaseMapping map)
+CharacterAt ReadCharacter(QStringView text, qsizetype i)
 {
     const QChar c = text[i];
-    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-        const char32_t mapped = map(QChar::surrogateToUcs4(c, text[i + 1]));
-        if (QChar::requiresSurrogates(mapped)) {
-            text[i] = QChar(QChar::highSurrogate(mapped));
-            text[i + 1] = QChar(QChar::lowSurrogate(mapped));
-        }
-        return 2;
-    }
-    if (!c.isSurrogate()) {
-        const char32_t mapped = map(c.unicode());
-        if (!QChar::requiresSurrogates(mapped))
-            text[i] = QChar(char16_t(mapped));
-    }
-    return 1;
-}
-
-void MapRange(QString &text, qsizetype begin, qsizetype end, CaseMapping map)
-{
-    for (qsizetype i = begin; i < end;)
-        i += MapCharacterAt(text, i, map);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return { QChar::surrogateToUcs4(c, text[i + 1]), 2 };
+    return { c.unicode(), 1 };
 }
 
 // Formatted text with its codes taken out, so that a case change sees only the characters,
-// and put back afterwards at the places they came from.
+// and put back afterwards between the same characters, also where a character's case form
+// is longer («ß» becomes «SS»). Markers are extra places in the formatted text (a caller's
+// selection or format runs) carried through the change like codes of no length.
 class CodeFreeText
 {
 public:
-    explicit CodeFreeText(const QString &text)
+    CodeFreeText(const QString &text, const QList<qsizetype> &markers)
     {
         const QStringView view(text);
         m_plain.reserve(text.size());
+        m_markerCount = markers.size();
+        QList<qsizetype> order(markers.size());
+        for (qsizetype m = 0; m < markers.size(); ++m)
+            order[m] = m;
+        std::stable_sort(order.begin(), order.end(),
+            [&markers](qsizetype a, qsizetype b) { return markers[a] < markers[b]; });
+        qsizetype next = 0;
+        const auto placeMarkersAt = [&](qsizetype raw) {
+            for (; next < order.size() && markers[order[next]] <= raw; ++next)
+                m_codes.append({ m_plain.size(), QString(), order[next] });
+        };
         for (qsizetype i = 0; i < view.size(); ++i) {
+            placeMarkersAt(i);
             if (view[i] == u'/' && TextSubs::IsTAVCode(view.mid(i, CodeLength))) {
-                m_codes.append({ m_plain.size(), text.mid(i, CodeLength) });
+                m_codes.append({ m_plain.size(), text.mid(i, CodeLength), -1 });
                 i += CodeLength - 1;
             } else {
                 m_plain += view[i];
             }
         }
+        placeMarkersAt(std::numeric_limits<qsizetype>::max());
     }
 
-    QString &Plain() { return m_plain; }
+    const QString &Plain() const { return m_plain; }
 
-    QString WithCodes() const
+    // Puts the character at i in the case form map gives it; returns the length of the form.
+    template <typename Map> qsizetype MapCharacter(qsizetype i, Map map)
     {
+        const CharacterAt c = ReadCharacter(m_plain, i);
+        const QString mapped = map(c.value);
+        if (mapped.size() == c.units) {
+            for (qsizetype k = 0; k < c.units; ++k)
+                m_plain[i + k] = mapped[k];
+            return c.units;
+        }
+        m_plain.replace(i, c.units, mapped);
+        const qsizetype shift = mapped.size() - c.units;
+        for (RemovedCode &code : m_codes) {
+            if (code.plainPosition >= i + c.units)
+                code.plainPosition += shift;
+            else if (code.plainPosition > i) // inside a broken surrogate pair
+                code.plainPosition = i + mapped.size();
+        }
+        return mapped.size();
+    }
+
+    // The text with its codes back; markers receives each marker's place in it.
+    QString WithCodes(QList<qsizetype> *markers) const
+    {
+        if (markers)
+            markers->resize(m_markerCount);
         QString out;
         out.reserve(m_plain.size() + m_codes.size() * CodeLength);
         qsizetype copied = 0;
         for (const RemovedCode &code : m_codes) {
             out += QStringView(m_plain).mid(copied, code.plainPosition - copied);
-            out += code.code;
             copied = code.plainPosition;
+            if (code.marker >= 0 && markers)
+                (*markers)[code.marker] = out.size();
+            out += code.code;
         }
         out += QStringView(m_plain).mid(copied);
         return out;
@@ -146,13 +156,76 @@ private:
     struct RemovedCode
     {
         qsizetype plainPosition;
-        QString code;
+        QString code; // empty for a marker
+        qsizetype marker; // the marker's number, -1 for a code
     };
     QString m_plain;
     QList<RemovedCode> m_codes;
+    qsizetype m_markerCount = 0;
 };
 
-// The part of the code-free text a case change acts on.
+// Σ lowers to the final form ς at the end of a word: a cased letter comes before it and none
+// after it, stepping over marks and apostrophes either way.
+bool IsFinalSigma(QStringView plain, qsizetype i)
+{
+    bool casedBefore = false;
+    for (qsizetype j = i - 1; j >= 0; --j) {
+        if (plain[j].isLowSurrogate() && j > 0 && plain[j - 1].isHighSurrogate())
+            --j;
+        const char32_t c = ReadCharacter(plain, j).value;
+        if (!CaseMapping::IsCaseIgnorable(c)) {
+            casedBefore = CaseMapping::IsCased(c);
+            break;
+        }
+    }
+    if (!casedBefore)
+        return false;
+    for (qsizetype j = i + 1; j < plain.size();) {
+        const CharacterAt c = ReadCharacter(plain, j);
+        if (!CaseMapping::IsCaseIgnorable(c.value))
+            return !CaseMapping::IsCased(c.value);
+        j += c.units;
+    }
+    return true;
+}
+
+constexpr char32_t CapitalSigma = U'\u03A3';
+constexpr char32_t FinalSigma = U'\u03C2';
+
+// Lowers the character at i; the Greek capital sigma by its place in the word.
+qsizetype LowerCharacter(CodeFreeText &text, qsizetype i)
+{
+    const bool finalSigma
+        = ReadCharacter(text.Plain(), i).value == CapitalSigma && IsFinalSigma(text.Plain(), i);
+    return text.MapCharacter(i, [finalSigma](char32_t c) {
+        return finalSigma ? QString(QChar(FinalSigma)) : CaseMapping::Lower(c);
+    });
+}
+
+qsizetype UpperCharacter(CodeFreeText &text, qsizetype i)
+{
+    return text.MapCharacter(i, CaseMapping::Upper);
+}
+
+qsizetype TitleCharacter(CodeFreeText &text, qsizetype i)
+{
+    return text.MapCharacter(i, CaseMapping::Title);
+}
+
+// Upper case to lower and lower to upper; a title-case letter («ǅ») counts as upper.
+qsizetype SwapCharacter(CodeFreeText &text, qsizetype i)
+{
+    const char32_t c = ReadCharacter(text.Plain(), i).value;
+    if (CaseMapping::IsUpper(c))
+        return LowerCharacter(text, i);
+    if (CaseMapping::IsLower(c))
+        return UpperCharacter(text, i);
+    return ReadCharacter(text.Plain(), i).units;
+}
+
+using CharacterChange = qsizetype (*)(CodeFreeText &, qsizetype);
+
+// The part of the code-free text a case change acts on; end moves as the part grows.
 struct Selection
 {
     qsizetype begin;
@@ -167,40 +240,73 @@ Selection SelectionOf(qsizetype length, qsizetype start, qsizetype selLength)
     return { begin, end, start <= 0 && selLength <= 0 };
 }
 
-template <typename Change>
-QString ChangeSelection(const QString &text, qsizetype start, qsizetype selLength, Change change)
+void ChangeRange(CodeFreeText &text, Selection &s, CharacterChange change)
 {
-    CodeFreeText codeFree(text);
-    QString &plain = codeFree.Plain();
-    change(plain, SelectionOf(plain.size(), start, selLength));
-    return codeFree.WithCodes();
+    for (qsizetype i = s.begin; i < s.end;) {
+        const qsizetype before = ReadCharacter(text.Plain(), i).units;
+        const qsizetype after = change(text, i);
+        s.end += after - before;
+        i += after;
+    }
 }
 
-QString ChangeFirstLetter(
-    const QString &text, qsizetype start, qsizetype selLength, CaseMapping map)
+bool IsLetterAt(QStringView plain, qsizetype i)
 {
-    return ChangeSelection(text, start, selLength, [map, selLength](QString &plain, Selection s) {
-        qsizetype target = -1;
-        if (s.wholeText) {
-            for (qsizetype i = 0; i < plain.size() && target < 0; ++i) {
-                if (IsAsciiLetter(plain[i]) && (i == 0 || IsWordBreak(plain[i - 1])))
-                    target = i;
-            }
-        } else {
-            // Back from the caret to the text's start, or from the selection's end to its
-            // start, for the word-break character before the word.
-            const qsizetype from = selLength > 0 ? s.begin : 0;
-            const qsizetype to = selLength > 0 ? s.end : s.begin;
-            for (qsizetype j = to - 1; j >= from && target < 0; --j) {
-                if (IsWordBreak(plain[j]))
-                    target = j + 1;
-                else if (j == from && IsAsciiLetter(plain[j]))
-                    target = j;
-            }
+    return QChar::isLetter(ReadCharacter(plain, i).value);
+}
+
+// The first character of the word that holds position i, or -1 when no word starts there:
+// searching back from i - 1 down to from for a word-break character.
+qsizetype WordStartBefore(QStringView plain, qsizetype from, qsizetype i)
+{
+    for (qsizetype j = i - 1; j >= from; --j) {
+        if (IsWordBreak(plain[j]))
+            return j + 1;
+        if (j == from && IsLetterAt(plain, j))
+            return j;
+    }
+    return -1;
+}
+
+void ChangeFirstLetter(
+    CodeFreeText &text, const Selection &s, qsizetype selLength, CharacterChange change)
+{
+    const QString &plain = text.Plain();
+    qsizetype target = -1;
+    if (s.wholeText) {
+        for (qsizetype i = 0; i < plain.size() && target < 0; ++i) {
+            if (IsLetterAt(plain, i) && (i == 0 || IsWordBreak(plain[i - 1])))
+                target = i;
         }
-        if (target >= 0 && target < plain.size())
-            MapCharacterAt(plain, target, map);
-    });
+    } else if (selLength > 0) {
+        // Back from the selection's end to its start for the word-break before the word.
+        target = WordStartBefore(plain, s.begin, s.end);
+    } else {
+        // Back from the caret to the text's start.
+        target = WordStartBefore(plain, 0, s.begin);
+    }
+    if (target >= 0 && target < plain.size())
+        change(text, target);
+}
+
+// Raises the first character of the part and of every word in it, except the part's last
+// character, so that «vitamin a» keeps its «a».
+void ChangeToTitle(CodeFreeText &text, Selection &s)
+{
+    if (s.begin >= s.end)
+        return;
+    qsizetype i = s.begin;
+    i += TitleCharacter(text, i);
+    while (i < s.end) {
+        const qsizetype units = ReadCharacter(text.Plain(), i).units;
+        if (!IsWordBreak(text.Plain()[i - 1]) || i + units >= s.end) {
+            i += units;
+            continue;
+        }
+        const qsizetype mapped = TitleCharacter(text, i);
+        s.end += mapped - units;
+        i += mapped;
+    }
 }
 
 // The three characters at i are a code that starts a styled span ("/b1" ... "/f2"); the
@@ -673,49 +779,62 @@ qsizetype TextSubs::fmtRevInStr(const QString &text, const QString &find)
     return raw < 0 ? 0 : fmtLen(QStringView(text).left(raw + 1));
 }
 
+QString TextSubs::AlterCase(CaseMethod method, const QString &text, qsizetype start,
+    qsizetype selLength, QList<qsizetype> *markers)
+{
+    CodeFreeText codeFree(text, markers ? *markers : QList<qsizetype>());
+    Selection s = SelectionOf(codeFree.Plain().size(), start, selLength);
+    switch (method) {
+    case CaseMethod::FirstToLower:
+        ChangeFirstLetter(codeFree, s, selLength, LowerCharacter);
+        break;
+    case CaseMethod::FirstToUpper:
+        ChangeFirstLetter(codeFree, s, selLength, TitleCharacter);
+        break;
+    case CaseMethod::ChangeCase:
+        ChangeRange(codeFree, s, SwapCharacter);
+        break;
+    case CaseMethod::Uppercase:
+        ChangeRange(codeFree, s, UpperCharacter);
+        break;
+    case CaseMethod::Lowercase:
+        ChangeRange(codeFree, s, LowerCharacter);
+        break;
+    case CaseMethod::TitleCase:
+        ChangeToTitle(codeFree, s);
+        break;
+    }
+    return codeFree.WithCodes(markers);
+}
+
 QString TextSubs::Uppercase(const QString &text, qsizetype start, qsizetype selLength)
 {
-    return ChangeSelection(text, start, selLength,
-        [](QString &plain, Selection s) { MapRange(plain, s.begin, s.end, ToUpper); });
+    return AlterCase(CaseMethod::Uppercase, text, start, selLength);
 }
 
 QString TextSubs::Lowercase(const QString &text, qsizetype start, qsizetype selLength)
 {
-    return ChangeSelection(text, start, selLength,
-        [](QString &plain, Selection s) { MapRange(plain, s.begin, s.end, ToLower); });
+    return AlterCase(CaseMethod::Lowercase, text, start, selLength);
 }
 
 QString TextSubs::ChangeCase(const QString &text, qsizetype start, qsizetype selLength)
 {
-    return ChangeSelection(text, start, selLength,
-        [](QString &plain, Selection s) { MapRange(plain, s.begin, s.end, SwapAsciiCase); });
+    return AlterCase(CaseMethod::ChangeCase, text, start, selLength);
 }
 
 QString TextSubs::TitleCase(const QString &text, qsizetype start, qsizetype selLength)
 {
-    return ChangeSelection(text, start, selLength, [](QString &plain, Selection s) {
-        if (s.begin >= s.end)
-            return;
-        if (IsAsciiLetter(plain[s.begin]))
-            MapCharacterAt(plain, s.begin, ToUpper);
-        // The body's last character is never raised, so «vitamin a» keeps its «a».
-        for (qsizetype i = s.begin + 1; i < s.end - 1; ++i) {
-            if (IsWordBreak(plain[i - 1]))
-                MapCharacterAt(plain, i, ToUpper);
-        }
-        if (s.wholeText && !IsAsciiLetter(plain[s.begin]))
-            MapCharacterAt(plain, s.begin, ToUpper);
-    });
+    return AlterCase(CaseMethod::TitleCase, text, start, selLength);
 }
 
 QString TextSubs::FirstToUpper(const QString &text, qsizetype start, qsizetype selLength)
 {
-    return ChangeFirstLetter(text, start, selLength, ToUpper);
+    return AlterCase(CaseMethod::FirstToUpper, text, start, selLength);
 }
 
 QString TextSubs::FirstToLower(const QString &text, qsizetype start, qsizetype selLength)
 {
-    return ChangeFirstLetter(text, start, selLength, ToLower);
+    return AlterCase(CaseMethod::FirstToLower, text, start, selLength);
 }
 
 QString TextSubs::InitialCap(const QString &text)
@@ -727,9 +846,8 @@ QString TextSubs::InitialCap(const QString &text)
         return text.mid(1);
 
     auto raised = [&text](qsizetype i) {
-        QString out = text;
-        MapCharacterAt(out, i, ToUpper);
-        return out;
+        const CharacterAt c = ReadCharacter(text, i);
+        return QString(text).replace(i, c.units, CaseMapping::Title(c.value));
     };
     if (IsAsciiLetter(text[0]))
         return raised(0);

@@ -37,8 +37,22 @@ public:
     static qsizetype fmtInStr(const QString &text, const QString &find);
     static qsizetype fmtRevInStr(const QString &text, const QString &find);
 
+    // The case changes, numbered as the edit box and the Format menu name them.
+    enum class CaseMethod {
+        FirstToLower = 0,
+        FirstToUpper = 1,
+        ChangeCase = 2,
+        Uppercase = 3,
+        Lowercase = 4,
+        TitleCase = 5,
+    };
     // Case changes of the selection (start 0 and selLength 0: the whole text; selLength 0 and
-    // start > 0: from start to the end).
+    // start > 0: from start to the end), in Unicode case mapping: a letter may change length
+    // («ß» to «SS»), Greek sigma takes its final form at a word's end. Codes stay between the
+    // same characters. markers are further places in text (a selection's ends, the starts of
+    // format runs), moved to where the same characters stand in the result.
+    static QString AlterCase(CaseMethod method, const QString &text, qsizetype start,
+        qsizetype selLength, QList<qsizetype> *markers = nullptr);
     static QString Uppercase(const QString &text, qsizetype start, qsizetype selLength);
     static QString Lowercase(const QString &text, qsizetype start, qsizetype selLength);
     static QString TitleCase(const QString &text, qsizetype start, qsizetype selLength);

@@ -841,6 +841,37 @@ run spell "$spelled" --dictionary xx_YY
 expect_failure "a missing dictionary is refused"
 grep -q "hunspell-xx-yy" "$work/err" &&
     pass "the refusal names the package to install" || fail "the refusal names the package to install" "$(cat "$work/err")"
+# --- the Format menu's commands on a field of a list of records, each one undo step
+formatted="$work/formatted.tvx"
+run new "$formatted"
+run add "$formatted" --main "cats" --sub1 "straße" --page "12"
+run add "$formatted" --main "/b1dogs/b0" --page "15-17"
+format_fields() { # the records' Main, Sub1 and Page, "|" between them
+    run records "$formatted"
+    tail -n +2 "$work/out" | cut -f2,3,6 | tr '\t\n' '| '
+}
+formatted_before=$(format_fields)
+run format "$formatted" bold --records 1-2 --field main
+expect_output "format prints what it did and the records" 'Bold 2 records: changed 1,2\n'
+[[ "$(format_fields)" == "/b1cats/b0|straße|12 dogs||15-17 " ]] &&
+    pass "bold goes on where it was off and off where the whole field had it" ||
+    fail "format bold" "$(format_fields)"
+run format "$formatted" uppercase --records 1 --field sub1
+[[ "$(format_fields)" == "/b1cats/b0|STRASSE|12 dogs||15-17 " ]] &&
+    pass "uppercase maps ß to SS" || fail "format uppercase" "$(format_fields)"
+run format "$formatted" superscript --records 2 --field page
+expect_output "an empty field is left alone, the page is formatted" 'Superscript 1 record: changed 2\n'
+run undo "$formatted" --steps 3
+[[ "$(format_fields)" == "$formatted_before" ]] &&
+    pass "undo takes each format back" || fail "undo of formats" "$(format_fields)"
+run format "$formatted" blink --records 1 --field main
+expect_failure "an unknown format is refused"
+run format "$formatted" bold --records 1 --field sub4
+expect_failure "an unknown field is refused"
+run format "$formatted" bold --records 3 --field main
+expect_failure "a record that does not exist is refused"
+[[ "$(format_fields)" == "$formatted_before" ]] &&
+    pass "refused formats change nothing" || fail "refused formats" "$(format_fields)"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -95,7 +95,8 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::IndexOptions, false, false },
         { Command::Cut, false, true },
         { Command::CollectPages, false, false },
-        { Command::Bold, false, false },
+        { Command::Bold, false, true },
+        { Command::CharacterMap, false, true },
         { Command::EditPrint, false, false },
         { Command::TipOfTheDay, false, true },
         // The Named Groups dialog and the Groups menu are not built yet.

@@ -400,6 +400,22 @@ TEST(TAVTextBox, AlterCaseKeepsAttributesAndSelection)
     }
 }
 
+TEST(TAVTextBox, ACaseChangeThatLengthensTextKeepsEachRunsFormatAndTheWholeSelection)
+{
+    TAVTextBox box;
+    box.SetTextTAV(Q("straße /b1groß/b0 x"));
+    Select(box, 0, 12);
+    box.AlterCase(TAVTextBox::CaseChange::Uppercase);
+    EXPECT_EQ(box.TextTAV(), Q("STRASSE /b1GROSS/b0 x"));
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_EQ(box.SelLength(), 14);
+
+    box.SetTextTAV(Q("ΣΟΦΟΣ /i1ΚΑΙ/i0"));
+    Select(box, 0, 0);
+    box.AlterCase(TAVTextBox::CaseChange::Lowercase);
+    EXPECT_EQ(box.TextTAV(), Q("σοφο\u03C2 /i1και/i0"));
+}
+
 TEST(TAVTextBox, RevealedCodesAreText)
 {
     TAVTextBox box;

@@ -27,11 +27,6 @@ const QString FormattedTextMimeType = QStringLiteral("application/x-tavindex-for
 
 constexpr qsizetype CodeLength = 3;
 
-// Indexed by TAVTextBox::CaseChange.
-using CaseFunction = QString (*)(const QString &, qsizetype, qsizetype);
-constexpr CaseFunction CaseFunctions[] = { &TextSubs::FirstToLower, &TextSubs::FirstToUpper,
-    &TextSubs::ChangeCase, &TextSubs::Uppercase, &TextSubs::Lowercase, &TextSubs::TitleCase };
-
 // Ctrl and a letter that sets an attribute or changes case. The box leaves them to shortcuts
 // and its owner rather than to the platform's editing keys (Ctrl+K deleting to the end of the
 // line, for one).
@@ -496,13 +491,21 @@ void TAVTextBox::AlterCase(CaseChange method)
     const bool atCaret = method == CaseChange::FirstToLower || method == CaseChange::FirstToUpper;
     const qsizetype start = CodeFreePosition(text, SelStart());
     const qsizetype length = atCaret ? 0 : CodeFreePosition(text, SelStart() + SelLength()) - start;
-    // The case functions keep the text's length, so each run keeps its place and format.
-    const QString changed = CaseFunctions[int(method)](text, start, length);
+    // A letter's case form may be longer («ß», «SS»), so each run's ends and the selection's
+    // are carried through the change to find where they stand afterwards.
+    QList<qsizetype> places;
+    for (const TextRun &run : runs)
+        places << run.Start << run.Start + run.Text.size();
+    places << anchor << position;
+    const QString changed
+        = TextSubs::AlterCase(TextSubs::CaseMethod(int(method)), text, start, length, &places);
 
     QTextCursor cursor(document());
     cursor.beginEditBlock();
-    for (const TextRun &run : runs) {
-        const QString runChanged = changed.mid(run.Start, run.Text.size());
+    // From the last run back, so that the runs before keep their positions.
+    for (qsizetype k = runs.size() - 1; k >= 0; --k) {
+        const TextRun &run = runs[k];
+        const QString runChanged = changed.mid(places[2 * k], places[2 * k + 1] - places[2 * k]);
         if (run.IsLineBreak() || runChanged == run.Text)
             continue;
         cursor.setPosition(run.Start);
@@ -510,7 +513,7 @@ void TAVTextBox::AlterCase(CaseChange method)
         cursor.insertText(runChanged, run.Format);
     }
     cursor.endEditBlock();
-    Select(anchor, position);
+    Select(int(places[places.size() - 2]), int(places.last()));
 }
 
 bool TAVTextBox::event(QEvent *e)

@@ -1,6 +1,7 @@
 #include "ui/textbox/TextEditorDialog.h"
 
 #include "ui/textbox/TAVTextBox.h"
+#include "ui/textbox/TextBoxFormatting.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -12,8 +13,6 @@
 namespace tav {
 
 namespace {
-
-using CaseChange = TAVTextBox::CaseChange;
 
 void DeleteSelectionOrNext(TAVTextBox &box)
 {
@@ -95,39 +94,30 @@ QMenu *TextEditorDialog::AddEditMenu()
 
 QMenu *TextEditorDialog::AddFormatMenu()
 {
+    using Kind = FormatChange::Kind;
     auto *menu = new QMenu(QStringLiteral("&Format"), this);
-    AddCommand(menu, QStringLiteral("&Bold"), QKeySequence(Qt::CTRL | Qt::Key_B),
-        [](TAVTextBox &box) { box.SetSelBold(!box.SelBold()); });
-    AddCommand(menu, QStringLiteral("&Italic"), QKeySequence(Qt::CTRL | Qt::Key_I),
-        [](TAVTextBox &box) { box.SetSelItalic(!box.SelItalic()); });
-    AddCommand(menu, QStringLiteral("&Underline"), QKeySequence(Qt::CTRL | Qt::Key_U),
-        [](TAVTextBox &box) { box.SetSelUnderline(!box.SelUnderline()); });
-    AddCommand(menu, QStringLiteral("Alternative Font &1"), QKeySequence(Qt::ALT | Qt::Key_F1),
-        [](TAVTextBox &box) { box.SetSelAltFont1(!box.SelAltFont1()); });
-    AddCommand(menu, QStringLiteral("Alternative Font &2"), QKeySequence(Qt::ALT | Qt::Key_F2),
-        [](TAVTextBox &box) { box.SetSelAltFont2(!box.SelAltFont2()); });
-    AddCommand(menu, QStringLiteral("&Plain"), QKeySequence(Qt::ALT | Qt::Key_F10),
-        [](TAVTextBox &box) { box.SelPlain(); });
-    AddCommand(menu, QStringLiteral("Small Caps"), QKeySequence(),
-        [](TAVTextBox &box) { box.SetSelStrikeThru(!box.SelStrikeThru()); });
-    AddCommand(menu, QStringLiteral("Superscript"), QKeySequence(),
-        [](TAVTextBox &box) { box.SetSelSuperscript(!box.SelSuperscript()); });
-    AddCommand(menu, QStringLiteral("Subscript"), QKeySequence(),
-        [](TAVTextBox &box) { box.SetSelSubscript(!box.SelSubscript()); });
-    AddCommand(menu, QStringLiteral("I&gnore Text"), QKeySequence(Qt::CTRL | Qt::Key_K),
-        [](TAVTextBox &box) { box.SetSelIgnore(!box.SelIgnore()); });
-    AddCommand(menu, QStringLiteral("&Hide Text"), QKeySequence(Qt::CTRL | Qt::Key_T),
-        [](TAVTextBox &box) { box.SetSelHide(!box.SelHide()); });
-    AddCommand(menu, QStringLiteral("&Lowercase"), QKeySequence(Qt::CTRL | Qt::Key_L),
-        [](TAVTextBox &box) { box.AlterCase(CaseChange::Lowercase); });
-    AddCommand(menu, QStringLiteral("&Uppercase"), QKeySequence(Qt::CTRL | Qt::Key_E),
-        [](TAVTextBox &box) { box.AlterCase(CaseChange::Uppercase); });
-    AddCommand(menu, QStringLiteral("Cha&nge Case"), QKeySequence(),
-        [](TAVTextBox &box) { box.AlterCase(CaseChange::ChangeCase); });
-    AddCommand(menu, QStringLiteral("&First Letter To Lower"), QKeySequence(Qt::CTRL | Qt::Key_W),
-        [](TAVTextBox &box) { box.AlterCase(CaseChange::FirstToLower); });
-    AddCommand(menu, QStringLiteral("Fi&rst Letter to Upper"), QKeySequence(Qt::CTRL | Qt::Key_R),
-        [](TAVTextBox &box) { box.AlterCase(CaseChange::FirstToUpper); });
+    const auto add = [this, menu](const QString &caption, const QKeySequence &keys, Kind kind) {
+        AddCommand(
+            menu, caption, keys, [kind](TAVTextBox &box) { TextBoxFormatting::Apply(box, kind); });
+    };
+    add(QStringLiteral("&Bold"), QKeySequence(Qt::CTRL | Qt::Key_B), Kind::Bold);
+    add(QStringLiteral("&Italic"), QKeySequence(Qt::CTRL | Qt::Key_I), Kind::Italic);
+    add(QStringLiteral("&Underline"), QKeySequence(Qt::CTRL | Qt::Key_U), Kind::Underline);
+    add(QStringLiteral("Alternative Font &1"), QKeySequence(Qt::ALT | Qt::Key_F1), Kind::AltFont1);
+    add(QStringLiteral("Alternative Font &2"), QKeySequence(Qt::ALT | Qt::Key_F2), Kind::AltFont2);
+    add(QStringLiteral("&Plain"), QKeySequence(Qt::ALT | Qt::Key_F10), Kind::Plain);
+    add(QStringLiteral("Small Caps"), QKeySequence(), Kind::SmallCaps);
+    add(QStringLiteral("Superscript"), QKeySequence(), Kind::Superscript);
+    add(QStringLiteral("Subscript"), QKeySequence(), Kind::Subscript);
+    add(QStringLiteral("I&gnore Text"), QKeySequence(Qt::CTRL | Qt::Key_K), Kind::IgnoreText);
+    add(QStringLiteral("&Hide Text"), QKeySequence(Qt::CTRL | Qt::Key_T), Kind::HideText);
+    add(QStringLiteral("&Lowercase"), QKeySequence(Qt::CTRL | Qt::Key_L), Kind::Lowercase);
+    add(QStringLiteral("&Uppercase"), QKeySequence(Qt::CTRL | Qt::Key_E), Kind::Uppercase);
+    add(QStringLiteral("Cha&nge Case"), QKeySequence(), Kind::ChangeCase);
+    add(QStringLiteral("&First Letter To Lower"), QKeySequence(Qt::CTRL | Qt::Key_W),
+        Kind::FirstLetterLower);
+    add(QStringLiteral("Fi&rst Letter to Upper"), QKeySequence(Qt::CTRL | Qt::Key_R),
+        Kind::FirstLetterUpper);
     return menu;
 }
 

@@ -106,6 +106,24 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::ConvertVersion5Formatting:
     case Command::VolumeChapterLabels:
     case Command::SpellCheck:
+    case Command::Bold:
+    case Command::Italic:
+    case Command::Underline:
+    case Command::Superscript:
+    case Command::Subscript:
+    case Command::SmallCaps:
+    case Command::AltFont1:
+    case Command::AltFont2:
+    case Command::Plain:
+    case Command::IgnoreText:
+    case Command::HideText:
+    case Command::Lowercase:
+    case Command::Uppercase:
+    case Command::ChangeCase:
+    case Command::TitleCase:
+    case Command::FirstLetterLower:
+    case Command::FirstLetterUpper:
+    case Command::CharacterMap:
         return true;
     default:
         return false;

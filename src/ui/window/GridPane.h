@@ -34,7 +34,7 @@ public:
     GridPane &operator=(const GridPane &) = delete;
 
     TAVGrid &Grid() { return *m_grid; }
-    // The rich edit box cells are typed in.
+    // The rich edit box the grid opens over a cell.
     TAVTextBox &EditBox();
     QWidget *Widget() const;
 

@@ -15,9 +15,11 @@
 #include "ui/grid/TAVGrid.h"
 #include "ui/preview/PreviewPane.h"
 #include "ui/window/AddinCommands.h"
+#include "ui/window/CharacterMapCommand.h"
 #include "ui/window/DeferredCommands.h"
 #include "ui/window/EntrySelectCommands.h"
 #include "ui/window/FindReplaceCommands.h"
+#include "ui/window/FormatMenuCommands.h"
 #include "ui/window/GeneratedFileNotice.h"
 #include "ui/window/GridColumnCommands.h"
 #include "ui/window/GridPane.h"
@@ -150,6 +152,11 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
 
     LoadSettings();
     ConnectCommands();
+    // Owned by the window as their parent.
+    new FormatMenuCommands(
+        *m_actions, *m_session, [this] { return m_gridPane.get(); }, this);
+    new CharacterMapCommand(
+        *m_actions, *m_session, [this] { return m_gridPane.get(); }, this);
     connect(m_commands, &MainCommands::StepRecorded, m_undoCommands, &UndoCommands::Refresh);
     setWindowTitle(WindowCaption::ProgramTitle());
     ApplyFont();

@@ -6,6 +6,7 @@
 #include "storage/Interaction.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/grid/TAVGrid.h"
+#include "ui/window/GridBookmarks.h"
 #include "ui/window/GuardedCommand.h"
 #include "ui/window/MainActions.h"
 
@@ -17,19 +18,6 @@
 #include <utility>
 
 namespace tav {
-
-namespace {
-
-std::vector<RecordId> IdsOf(const QStringList &bookmarks)
-{
-    std::vector<RecordId> ids;
-    ids.reserve(size_t(bookmarks.size()));
-    for (const QString &bookmark : bookmarks)
-        ids.push_back(RecordId(bookmark.toInt()));
-    return ids;
-}
-
-} // namespace
 
 RecordClipboardCommands::RecordClipboardCommands(
     MainActions &actions, IndexSession &session, std::function<TAVGrid *()> grid, QObject *parent)
@@ -68,7 +56,7 @@ void RecordClipboardCommands::Copy(bool cut)
         return;
     }
     grid->CommitAll(false);
-    const std::vector<RecordId> ids = IdsOf(grid->Selection().MarkedRecs());
+    const std::vector<RecordId> ids = GridBookmarks::Ids(grid->Selection().MarkedRecs());
     RecordClipboardCommand command(m_session, m_session.Ui());
     RecordClipboardCommand::Copied copied;
     RecordBatch::Result result;

@@ -5,6 +5,7 @@
 #include "shell/ProgramSettings.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/grid/TAVGrid.h"
+#include "ui/window/GridBookmarks.h"
 #include "ui/window/GuardedCommand.h"
 #include "ui/window/MainActions.h"
 
@@ -19,24 +20,6 @@ namespace {
 
 // Grid field number of the Main column; the record number's column is 1.
 constexpr int MainGridField = 2;
-
-std::vector<RecordId> IdsOf(const QStringList &bookmarks)
-{
-    std::vector<RecordId> ids;
-    ids.reserve(size_t(bookmarks.size()));
-    for (const QString &bookmark : bookmarks)
-        ids.push_back(RecordId(bookmark.toInt()));
-    return ids;
-}
-
-QStringList BookmarksOf(const std::vector<RecordId> &ids)
-{
-    QStringList bookmarks;
-    bookmarks.reserve(qsizetype(ids.size()));
-    for (const RecordId id : ids)
-        bookmarks.append(id.ToString());
-    return bookmarks;
-}
 
 } // namespace
 
@@ -76,9 +59,9 @@ TAVGrid *RecordEditCommands::Prepare(RecordEditCommand::Request &request)
     grid->CommitAll(false);
     const GridSelection &selection = grid->Selection();
     if (!selection.IsEmpty()) {
-        request.records = IdsOf(selection.MarkedRecs());
+        request.records = GridBookmarks::Ids(selection.MarkedRecs());
     } else if (!grid->Current().isEmpty()) {
-        request.records = IdsOf({ grid->Current() });
+        request.records = GridBookmarks::Ids({ grid->Current() });
     } else {
         return nullptr;
     }
@@ -112,7 +95,7 @@ void RecordEditCommands::Run(
         return;
     m_session.ApplyRecordChanges(result.changes);
     if (!result.added.empty() && hadSelection)
-        grid.SelectBookmarks(BookmarksOf(result.added));
+        grid.SelectBookmarks(GridBookmarks::Of(result.added));
 }
 
 void RecordEditCommands::Flag(Kind kind)
@@ -126,7 +109,7 @@ void RecordEditCommands::Flag(Kind kind)
     }
     RecordEditCommand::Request request;
     request.kind = kind;
-    request.records = IdsOf(grid->Selection().MarkedRecs());
+    request.records = GridBookmarks::Ids(grid->Selection().MarkedRecs());
     Run(*grid, request, true);
 }
 
