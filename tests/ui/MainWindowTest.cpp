@@ -87,17 +87,18 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         // Present, but not part of this build: never enabled.
         { Command::Import, false, false },
         { Command::Export, false, false },
-        { Command::PrintDraft, false, false },
+        { Command::ProgramOptions, false, false },
+        // Built.
+        { Command::PrintDraft, false, true },
         { Command::PrintSetup, true, true },
         { Command::ExportIndexOptions, false, true },
         { Command::ImportIndexOptions, false, true },
-        { Command::ProgramOptions, false, false },
-        { Command::IndexOptions, false, false },
+        { Command::IndexOptions, false, true },
         { Command::Cut, false, true },
         { Command::CollectPages, false, false },
         { Command::Bold, false, true },
         { Command::CharacterMap, false, true },
-        { Command::EditPrint, false, false },
+        { Command::EditPrint, false, true },
         { Command::TipOfTheDay, false, true },
         // The Named Groups dialog and the Groups menu are not built yet.
         { Command::DefineGroups, false, false },

@@ -62,11 +62,11 @@ TEST_F(MainWindowUtilitiesTest, AddSuffixNeedsASelectionAndIsOneUndoStep)
     });
     suffix->trigger();
     EXPECT_EQ(caption, u"Add Suffix"_s);
-    EXPECT_EQ(Stored(), (QStringList { u"alpha, the | "_s, u"beta, the | "_s }));
+    EXPECT_EQ(Stored(), (QStringList { u"alpha, the | 1"_s, u"beta, the | 1"_s }));
     QAction *undo = Action(Command::Undo);
     EXPECT_EQ(undo->text().remove(u'&'), u"Undo Add Suffix 2 records"_s);
     undo->trigger();
-    EXPECT_EQ(Stored(), (QStringList { u"alpha | "_s, u"beta | "_s }));
+    EXPECT_EQ(Stored(), (QStringList { u"alpha | 1"_s, u"beta | 1"_s }));
 }
 
 TEST_F(MainWindowUtilitiesTest, RenumberPagesStaysOpenForSettingsBelowPageOne)

@@ -114,6 +114,8 @@ void FontsPage::ApplyRules()
 
 void FontsPage::Update()
 {
+    if (!m_turnover)
+        return;
     m_level->setCurrentIndex(m_levelShown);
     const bool fixed = Style().FixedIndents;
     const bool separator = m_levelShown == IndexStyle::SeparatorLevel;

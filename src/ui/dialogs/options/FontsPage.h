@@ -32,8 +32,9 @@ private:
     void ShowSample();
 
     QComboBox *m_level;
-    QDoubleSpinBox *m_indent;
-    QDoubleSpinBox *m_turnover;
+    // Null until the page is built: the fields made before them already ask for updates.
+    QDoubleSpinBox *m_indent = nullptr;
+    QDoubleSpinBox *m_turnover = nullptr;
     SampleView *m_sample;
     int m_levelShown = 1; // the LevelStyle entry the fields show
 };

@@ -3,6 +3,7 @@
 #include "generation/IndexStyle.h"
 #include "generation/StyleChoiceTexts.h"
 #include "generation/StyleFieldRules.h"
+#include "shell/ResortDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +22,13 @@ SortingPage::SortingPage(IndexStyle &style, QWidget *parent)
 {
     StyleFieldBinder &f = Fields();
     auto *sorting = new QFormLayout;
-    sorting->addRow(u"Sort &method:"_s,
-        f.Choice(StyleChoiceTexts::SortMethods(), Member(&IndexStyle::SortMethod), this));
+    QComboBox *method
+        = f.Choice(StyleChoiceTexts::SortMethods(), Member(&IndexStyle::SortMethod), this);
+    // A method brings its own lists of ignored, space, symbol and break characters, as the
+    // Resort dialog's choice does.
+    connect(method, &QComboBox::activated, this,
+        [this](int chosen) { ResortDialog::ChooseMethod(Style(), chosen); });
+    sorting->addRow(u"Sort &method:"_s, method);
     sorting->addRow(f.Check(u"Sort &Arabic numbers by value"_s, Member(&IndexStyle::Arabic), this));
     sorting->addRow(f.Check(u"Sort &Roman numerals by value"_s, Member(&IndexStyle::Roman), this));
     sorting->addRow(f.Check(u"Sort &dates chronologically"_s, Member(&IndexStyle::Dates), this));

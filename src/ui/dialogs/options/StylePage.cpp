@@ -44,7 +44,10 @@ StylePage::StylePage(IndexStyle &style, UserStyles &userStyles, Interaction &ui,
     m_subheadingLevels = f.Number(Member(&IndexStyle::SubheadingLevels), 0, 3, this);
 
     auto *form = new QFormLayout;
-    form->addRow(u"Index &style:"_s, styleRow);
+    // The row holds buttons too; its label still leads the keyboard to the list.
+    auto *styleLabel = new QLabel(u"Index &style:"_s, this);
+    styleLabel->setBuddy(m_styles);
+    form->addRow(styleLabel, styleRow);
     form->addRow(u"&Variant:"_s, m_variants);
     form->addRow(
         f.Check(u"Include alphabet &separators"_s, Member(&IndexStyle::IncludeSeparators), this));
