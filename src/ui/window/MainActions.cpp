@@ -75,9 +75,9 @@ void MainActions::AddEntries(QMenu *menu, const QList<MenuEntry> &entries)
             menu->addActions(m_recentFiles);
             break;
         case MenuEntry::Kind::AddIns: {
-            // Shown once add-ins are registered.
+            // Shown once add-ins are registered, which may be before the menus are built.
             m_addins = menu->addMenu(QStringLiteral("Add-ins"));
-            m_addins->menuAction()->setVisible(false);
+            FillAddins();
             break;
         }
         }
@@ -86,14 +86,20 @@ void MainActions::AddEntries(QMenu *menu, const QList<MenuEntry> &entries)
 
 void MainActions::SetAddins(const QStringList &captions)
 {
+    m_addinCaptions = captions;
+    FillAddins();
+}
+
+void MainActions::FillAddins()
+{
     if (!m_addins)
         return;
     m_addins->clear();
-    for (int item = 0; item < captions.size(); ++item) {
-        connect(m_addins->addAction(captions.at(item)), &QAction::triggered, this,
+    for (int item = 0; item < m_addinCaptions.size(); ++item) {
+        connect(m_addins->addAction(m_addinCaptions.at(item)), &QAction::triggered, this,
             [this, item] { Q_EMIT AddinChosen(item); });
     }
-    m_addins->menuAction()->setVisible(!captions.isEmpty());
+    m_addins->menuAction()->setVisible(!m_addinCaptions.isEmpty());
 }
 
 void MainActions::SetIndexOpenState(bool open, const ProgramSettings &settings)

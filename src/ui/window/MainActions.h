@@ -50,12 +50,14 @@ Q_SIGNALS:
     void AddinChosen(int item);
 
 private:
+    void FillAddins();
     void AddEntries(QMenu *menu, const QList<MenuEntry> &entries);
 
     QHash<Command, QAction *> m_actions;
     QList<QAction *> m_recentFiles;
     QList<QMenu *> m_menus;
     QMenu *m_addins = nullptr;
+    QStringList m_addinCaptions;
 };
 
 } // namespace tav
