@@ -136,12 +136,5 @@ void Run(int count, const QTemporaryDir &folder)
 
 int main(int argc, char *argv[])
 {
-    const std::optional<QList<int>> sizes = BenchReport::Sizes(argc, argv, "tavindex-editbench");
-    if (!sizes)
-        return 2;
-    for (const int count : *sizes) {
-        QTemporaryDir folder;
-        Run(count, folder);
-    }
-    return 0;
+    return BenchReport::EachSize(argc, argv, "tavindex-editbench", Run);
 }

@@ -43,6 +43,19 @@ int runs = 3;
 
 } // namespace
 
+int BenchReport::EachSize(int argc, char *argv[], const char *program,
+    const std::function<void(int count, const QTemporaryDir &folder)> &run)
+{
+    const std::optional<QList<int>> sizes = Sizes(argc, argv, program);
+    if (!sizes)
+        return 2;
+    for (const int count : *sizes) {
+        QTemporaryDir folder;
+        run(count, folder);
+    }
+    return 0;
+}
+
 std::optional<QList<int>> BenchReport::Sizes(int argc, char *argv[], const char *program)
 {
     QString text = QStringLiteral("10000,100000,1000000");

@@ -6,6 +6,7 @@
 class QTemporaryDir;
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     // The record counts to measure: "--sizes 10000,100000" or "--sizes=..." on the command
     // line, 10k, 100k and 1M without it; nothing (after a usage line) for anything else.
     static std::optional<QList<int>> Sizes(int argc, char *argv[], const char *program);
+    // Runs run once for each of those sizes, each in a scratch folder of its own that is
+    // removed afterwards; the exit status of the bench (2 for a usage error).
+    static int EachSize(int argc, char *argv[], const char *program,
+        const std::function<void(int count, const QTemporaryDir &folder)> &run);
 
     // A new, empty index file in folder, or nothing (after a line saying why) when the
     // folder or the file cannot be made.
