@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
@@ -117,17 +118,36 @@ void CheckVisibleFunctions(const QString &text, qsizetype a, qsizetype b)
     }
 }
 
-// Raw positions of the codes the case changes keep in place (scanned as they scan).
-QList<qsizetype> CodePositions(const QString &text)
+// The codes the case changes keep, in order (scanned as they scan).
+QStringList Codes(const QString &text)
 {
-    QList<qsizetype> positions;
+    QStringList codes;
     for (qsizetype i = 0; i + 3 <= text.size(); ++i) {
         if (TextSubs::IsTAVCode(QStringView(text).mid(i, 3))) {
-            positions.append(i);
+            codes.append(text.mid(i, 3));
             i += 2;
         }
     }
-    return positions;
+    return codes;
+}
+
+// True when every code of the original is still in the changed text, in the same order; a
+// change may add one ("/b1" raised), never lose one.
+bool KeepsCodes(const QStringList &codes, const QString &changed)
+{
+    qsizetype from = 0;
+    for (const QString &code : codes) {
+        const qsizetype at = changed.indexOf(code, from);
+        if (at < 0)
+            return false;
+        from = at + code.size();
+    }
+    return true;
+}
+
+bool IsAscii(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 void CheckCaseChanges(const QString &text, qsizetype start, qsizetype selLength)
@@ -135,16 +155,19 @@ void CheckCaseChanges(const QString &text, qsizetype start, qsizetype selLength)
     using Change = QString (*)(const QString &, qsizetype, qsizetype);
     const Change changes[] = { TextSubs::Uppercase, TextSubs::Lowercase, TextSubs::TitleCase,
         TextSubs::ChangeCase, TextSubs::FirstToUpper, TextSubs::FirstToLower };
-    const QList<qsizetype> codes = CodePositions(text);
+    // A letter may grow («ß» to «SS», «İ» to «i̇»), so only ASCII text keeps its length.
+    const bool ascii = IsAscii(text);
+    const QStringList codes = Codes(text);
     for (const Change change : changes) {
         const QString changed = change(text, start, selLength);
-        Require(changed.size() == text.size(), "case changes keep the length", text);
-        for (const qsizetype at : codes)
-            Require(changed.mid(at, 3) == text.mid(at, 3), "codes stay in place", text);
+        Require(
+            !ascii || changed.size() == text.size(), "ASCII case changes keep the length", text);
+        Require(KeepsCodes(codes, changed), "codes are kept in order", text);
     }
     const QString capped = TextSubs::InitialCap(text);
-    Require(capped.size() == text.size() - (text.startsWith(u';') ? 1 : 0),
-        "InitialCap changes one character", text);
+    const qsizetype dropped = text.startsWith(u';') ? 1 : 0;
+    Require(
+        !ascii || capped.size() == text.size() - dropped, "InitialCap changes one character", text);
 }
 
 void CheckLineBreaking(const QString &text, double width)

@@ -1,5 +1,7 @@
 #include "text/CaseMapping.h"
 
+#include "text/CharacterNames.h"
+
 #include <unicode/stringoptions.h>
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
@@ -20,7 +22,7 @@ using IcuMapping
 // The character itself when ICU cannot map it, so that text is never lost.
 QString Mapped(char32_t c, IcuMapping mapping)
 {
-    const QString source = QString::fromUcs4(&c, 1);
+    const QString source = CharacterNames::Text(c);
     UChar mapped[MappedCapacity];
     UErrorCode error = U_ZERO_ERROR;
     const int32_t length = mapping(mapped, MappedCapacity,
@@ -69,7 +71,7 @@ QString CaseMapping::Title(char32_t c)
     UCaseMap *map = TitleMap();
     if (c < 0x80 || !map)
         return Upper(c);
-    const QString source = QString::fromUcs4(&c, 1);
+    const QString source = CharacterNames::Text(c);
     UChar mapped[MappedCapacity];
     UErrorCode error = U_ZERO_ERROR;
     const int32_t length = ucasemap_toTitle(map, mapped, MappedCapacity,

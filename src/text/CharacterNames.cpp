@@ -104,6 +104,11 @@ QString CharacterNames::Name(char32_t c)
     return U_FAILURE(error) ? QString() : QString::fromLatin1(name, length);
 }
 
+QString CharacterNames::Text(char32_t c)
+{
+    return QStringView(QChar::fromUcs4(c)).toString();
+}
+
 QString CharacterNames::CodeOf(char32_t c)
 {
     return QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0')).toUpper();

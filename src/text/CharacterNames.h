@@ -26,6 +26,9 @@ public:
     static QString Name(char32_t c);
     // "U+00DF"
     static QString CodeOf(char32_t c);
+    // The character as text, one or two code units. Unlike decoding it as UTF-32, this keeps
+    // U+FEFF, which a decoder drops as a byte-order mark.
+    static QString Text(char32_t c);
     // The characters whose name holds every word of words (in any letter case), in code
     // order, after the one words names by its code ("U+00DF", "00df"); at most limit.
     static QList<char32_t> Find(const QString &words, qsizetype limit);

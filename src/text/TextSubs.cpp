@@ -296,7 +296,10 @@ void ChangeToTitle(CodeFreeText &text, Selection &s)
     if (s.begin >= s.end)
         return;
     qsizetype i = s.begin;
-    i += TitleCharacter(text, i);
+    const qsizetype firstUnits = ReadCharacter(text.Plain(), i).units;
+    const qsizetype firstMapped = TitleCharacter(text, i);
+    s.end += firstMapped - firstUnits;
+    i += firstMapped;
     while (i < s.end) {
         const qsizetype units = ReadCharacter(text.Plain(), i).units;
         if (!IsWordBreak(text.Plain()[i - 1]) || i + units >= s.end) {

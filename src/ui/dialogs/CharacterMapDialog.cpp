@@ -84,7 +84,7 @@ QString CharacterMapDialog::Chosen() const
     if (!item)
         return QString();
     const char32_t c = char32_t(item->data(CodeRole).toUInt());
-    return QString::fromUcs4(&c, 1);
+    return CharacterNames::Text(c);
 }
 
 std::optional<QString> CharacterMapDialog::Choose(QWidget *parent)
@@ -116,7 +116,7 @@ void CharacterMapDialog::Fill(const QList<char32_t> &characters)
 {
     m_characters->clear();
     for (const char32_t c : characters) {
-        auto *item = new QListWidgetItem(QString::fromUcs4(&c, 1), m_characters);
+        auto *item = new QListWidgetItem(CharacterNames::Text(c), m_characters);
         item->setData(CodeRole, uint(c));
         item->setTextAlignment(Qt::AlignCenter);
         item->setToolTip(CharacterNames::CodeOf(c) + u' ' + CharacterNames::Name(c));
