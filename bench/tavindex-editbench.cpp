@@ -26,14 +26,9 @@ namespace {
 using tav::RecordBatch;
 using tav::RecordId;
 using tav::bench::BenchReport;
-using tav::bench::Clock;
+using tav::bench::Stopwatch;
 
 constexpr int Selected = 100000;
-
-QString Seconds(double seconds)
-{
-    return QStringLiteral("%1 s").arg(seconds, 0, 'f', 3);
-}
 
 class EditBench
 {
@@ -58,18 +53,18 @@ public:
     void Measure(const QString &name, const std::function<RecordBatch::Result(RecordBatch &)> &run)
     {
         RecordBatch batch(Db(), Store(), m_quiet, tav::UndoHistory::DefaultDepth);
-        Clock::time_point start = Clock::now();
+        Stopwatch watch;
         const RecordBatch::Result result = run(batch);
-        const double done = BenchReport::SecondsSince(start);
-        start = Clock::now();
+        const QString done = watch.Text();
+        watch.Restart();
         const tav::UndoCommand::Result undone
             = tav::UndoCommand(Db(), m_sorting, m_quiet).Run(tav::UndoCommand::Direction::Undo);
         BenchReport::Figure(name,
             QStringLiteral("%1 records in %2, undo of %3 in %4")
                 .arg(result.changes.records.size())
-                .arg(Seconds(done))
+                .arg(done)
                 .arg(undone.changes.records.size())
-                .arg(Seconds(BenchReport::SecondsSince(start))));
+                .arg(watch.Text()));
     }
 
     tav::RecordStore Store() { return tav::RecordStore(Db(), m_sorting, QStringLiteral("BEN")); }
@@ -117,13 +112,13 @@ void Run(int count, const QTemporaryDir &folder)
             [](tav::IndexRecord &r) { tav::HeadingShift::ShiftLeft(r, 2); });
     });
 
-    Clock::time_point start = Clock::now();
+    const Stopwatch watch;
     const QString copied = tav::RecordClipboardText::Private(bench.Store().Read(ids));
     BenchReport::Figure(QStringLiteral("Copy"),
         QStringLiteral("%1 records, %2 characters in %3")
             .arg(ids.size())
             .arg(copied.size())
-            .arg(Seconds(BenchReport::SecondsSince(start))));
+            .arg(watch.Text()));
     bench.Measure(QStringLiteral("Cut"),
         [&](RecordBatch &batch) { return batch.Remove(ids, QStringLiteral("Cut")); });
     bench.Measure(QStringLiteral("Paste"), [&](RecordBatch &batch) {

@@ -24,14 +24,9 @@ using tav::FormatCommand;
 using tav::RecordBatch;
 using tav::RecordId;
 using tav::bench::BenchReport;
-using tav::bench::Clock;
+using tav::bench::Stopwatch;
 
 constexpr int Selected = 100000;
-
-QString Seconds(double seconds)
-{
-    return QStringLiteral("%1 s").arg(seconds, 0, 'f', 3);
-}
 
 // Every step-th record up to the selection's size, as a selection spread over the index.
 std::vector<RecordId> Selection(int count)
@@ -73,19 +68,19 @@ void Run(int count, const QTemporaryDir &folder)
     for (const auto &command : commands) {
         RecordBatch batch(db, tav::RecordStore(db, sorting, QStringLiteral("BEN")), quiet,
             tav::UndoHistory::DefaultDepth);
-        Clock::time_point start = Clock::now();
+        Stopwatch watch;
         const RecordBatch::Result result
             = FormatCommand::Run(batch, { command.kind, ids, command.field });
-        const double done = BenchReport::SecondsSince(start);
-        start = Clock::now();
+        const QString done = watch.Text();
+        watch.Restart();
         const tav::UndoCommand::Result undone
             = tav::UndoCommand(db, sorting, quiet).Run(tav::UndoCommand::Direction::Undo);
         BenchReport::Figure(FormatChange::Name(command.kind),
             QStringLiteral("%1 records in %2, undo of %3 in %4")
                 .arg(result.changes.records.size())
-                .arg(Seconds(done))
+                .arg(done)
                 .arg(undone.changes.records.size())
-                .arg(Seconds(BenchReport::SecondsSince(start))));
+                .arg(watch.Text()));
     }
 }
 

@@ -27,12 +27,7 @@ namespace {
 
 using tav::UtilityResult;
 using tav::bench::BenchReport;
-using tav::bench::Clock;
-
-QString Seconds(double seconds)
-{
-    return QStringLiteral("%1 s").arg(seconds, 0, 'f', 3);
-}
+using tav::bench::Stopwatch;
 
 // Answers Yes to the utilities' questions.
 class AgreeingInteraction : public tav::bench::QuietInteraction
@@ -48,21 +43,21 @@ public:
 void Measure(tav::IndexSession &session, tav::Interaction &ui, const QString &name,
     const std::function<UtilityResult()> &run)
 {
-    Clock::time_point start = Clock::now();
+    Stopwatch watch;
     const UtilityResult result = run();
-    const double done = BenchReport::SecondsSince(start);
-    start = Clock::now();
+    const QString done = watch.Text();
+    watch.Restart();
     const tav::UndoCommand::Result undone
         = tav::UndoCommand(*session.ViewIndex().DatabaseObject(), session.SortingRules(), ui)
               .Run(tav::UndoCommand::Direction::Undo);
-    const double undoSeconds = BenchReport::SecondsSince(start);
+    const QString undoTime = watch.Text();
     session.RefreshRecords();
     BenchReport::Figure(name,
         QStringLiteral("%1 records changed in %2, undo of %3 in %4")
             .arg(result.changes.records.size())
-            .arg(Seconds(done))
+            .arg(done)
             .arg(undone.changes.records.size())
-            .arg(Seconds(undoSeconds)));
+            .arg(undoTime));
 }
 
 void Run(int count, const QTemporaryDir &folder)

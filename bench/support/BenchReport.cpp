@@ -9,6 +9,29 @@
 
 namespace tav::bench {
 
+void Stopwatch::Restart()
+{
+    m_wallStart = Clock::now();
+    m_cpuStart = std::clock();
+}
+
+double Stopwatch::WallSeconds() const
+{
+    return BenchReport::SecondsSince(m_wallStart);
+}
+
+double Stopwatch::CpuSeconds() const
+{
+    return double(std::clock() - m_cpuStart) / CLOCKS_PER_SEC;
+}
+
+QString Stopwatch::Text() const
+{
+    return QStringLiteral("%1 s (cpu %2 s)")
+        .arg(WallSeconds(), 0, 'f', 3)
+        .arg(CpuSeconds(), 0, 'f', 3);
+}
+
 double BenchReport::SecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -6,6 +6,7 @@
 class QTemporaryDir;
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -13,6 +14,23 @@ class QTemporaryDir;
 namespace tav::bench {
 
 using Clock = std::chrono::steady_clock;
+
+// The wall and processor time of a piece of work. The processor time is the fairer figure
+// while other programs load the machine, since the wall time then counts their turns too.
+class Stopwatch
+{
+public:
+    Stopwatch() { Restart(); }
+    void Restart();
+    double WallSeconds() const;
+    double CpuSeconds() const;
+    // "2.105 s (cpu 0.912 s)"
+    QString Text() const;
+
+private:
+    Clock::time_point m_wallStart;
+    std::clock_t m_cpuStart = 0;
+};
 
 // How the benchmark programs print their figures: one label column, one value column.
 class BenchReport

@@ -58,6 +58,17 @@ bool LooksLikeIntactDatabase(const QString &path)
     return true;
 }
 
+// Counting the library's memory takes a lock around every allocation it makes, and nothing
+// here reads the counts. The setting only takes before the library's first use.
+void ConfigureLibraryOnce()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    Q_UNUSED(configured);
+}
+
 [[noreturn]] void FailOpen(sqlite3 *db, int rc)
 {
     const int code = db ? sqlite3_extended_errcode(db) : rc;
@@ -94,6 +105,7 @@ std::shared_ptr<Database> Database::Create(const QString &path)
 {
     if (QFileInfo::exists(path))
         throw SqlError(SQLITE_CANTOPEN, QStringLiteral("The file already exists."));
+    ConfigureLibraryOnce();
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -115,6 +127,7 @@ std::shared_ptr<Database> Database::Open(const QString &path, int flags)
     if (!LooksLikeIntactDatabase(path))
         throw SqlError(SQLITE_NOTADB, QStringLiteral("The file is not an index database."));
     const bool readOnly = flags & ReadOnly;
+    ConfigureLibraryOnce();
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
         readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);

@@ -2,6 +2,9 @@
 
 #include "storage/Database.h"
 #include "storage/SqlError.h"
+#include "storage/Statement.h"
+
+#include <utility>
 
 namespace tav {
 
@@ -52,20 +55,52 @@ void KeyIndexes::Drop(Database &db, const QString &table)
     transaction.Commit();
 }
 
+bool KeyIndexes::Suspension::WorthSuspending(Database &db, const QString &table, qint64 changes)
+{
+    // Building both indexes of a million records takes as long as keeping them in order
+    // through about a quarter of a million changes; below the floor the count is not worth
+    // taking.
+    constexpr qint64 Floor = 50000;
+    if (changes < Floor)
+        return false;
+    Statement count
+        = db.Prepare(QStringLiteral("SELECT count(*) FROM ") + Database::QuoteName(table));
+    const qint64 total = count.Step() ? count.Int64(0) : 0;
+    return changes * 4 >= total;
+}
+
 KeyIndexes::Suspension::Suspension(Database &db, QString table)
     : m_db(db)
     , m_table(std::move(table))
+    , m_suspended(true)
 {
     KeyIndexes::Drop(m_db, m_table);
+}
+
+KeyIndexes::Suspension::Suspension(Database &db, QString table, qint64 changes)
+    : m_db(db)
+    , m_table(std::move(table))
+    , m_suspended(WorthSuspending(db, m_table, changes))
+{
+    if (m_suspended)
+        KeyIndexes::Drop(m_db, m_table);
 }
 
 KeyIndexes::Suspension::~Suspension()
 {
     try {
-        KeyIndexes::Create(m_db, m_table);
+        Resume();
     } catch (const SqlError &) {
         // The next opening of the index creates them.
     }
+}
+
+void KeyIndexes::Suspension::Resume()
+{
+    if (!m_suspended)
+        return;
+    m_suspended = false;
+    KeyIndexes::Create(m_db, m_table);
 }
 
 } // namespace tav

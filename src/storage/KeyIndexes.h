@@ -25,13 +25,25 @@ public:
     {
     public:
         Suspension(Database &db, QString table);
+        // Suspends them only when changing this many records of the table is done sooner by
+        // building the indexes again afterwards than by keeping them in order.
+        Suspension(Database &db, QString table, qint64 changes);
         ~Suspension();
         Suspension(const Suspension &) = delete;
         Suspension &operator=(const Suspension &) = delete;
 
+        // Builds the indexes again now, inside the work's transaction.
+        void Resume();
+        // For work that is rolled back: the rollback brings the indexes back by itself, so
+        // building them would only keep a cancelling user waiting.
+        void Abandon() { m_suspended = false; }
+
     private:
+        static bool WorthSuspending(Database &db, const QString &table, qint64 changes);
+
         Database &m_db;
         QString m_table;
+        bool m_suspended = false;
     };
 };
 

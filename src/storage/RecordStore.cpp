@@ -40,12 +40,29 @@ QString EntryOf(const IndexRecord &record)
 
 } // namespace
 
+struct RecordStore::Prepared
+{
+    std::optional<Statement> read;
+    std::optional<Statement> update[2]; // without and with the keys
+    std::optional<Statement> insert;
+    bool checkedUnmoved = false;
+};
+
 RecordStore::RecordStore(Database &db, Sorting &sorting, QString initials, bool keepCreatorEditor)
     : m_db(db)
     , m_sorting(sorting)
     , m_initials(std::move(initials).left(3))
     , m_keepCreatorEditor(keepCreatorEditor)
+    , m_prepared(std::make_shared<Prepared>())
 {
+}
+
+void RecordStore::RequireUnmoved()
+{
+    if (m_prepared->checkedUnmoved)
+        return;
+    m_db.RequireUnmoved();
+    m_prepared->checkedUnmoved = true;
 }
 
 std::optional<IndexRecord> RecordStore::Read(RecordId id) const
@@ -58,11 +75,14 @@ std::optional<IndexRecord> RecordStore::Read(RecordId id) const
 
 std::vector<IndexRecord> RecordStore::Read(const std::vector<RecordId> &ids) const
 {
-    Statement read = m_db.Prepare(QStringLiteral(
-        "SELECT \"Entry\", \"Page\", \"Sort Key\", \"Page Key\", \"Selected\", \"Marked\", "
-        "\"Deleted\", \"DateCreated\", \"DateEdited\", \"Owner\", \"Editor\" FROM %1 "
-        "WHERE \"Record\" = ?")
-                                      .arg(Table()));
+    if (!m_prepared->read) {
+        m_prepared->read = m_db.Prepare(
+            QStringLiteral("SELECT \"Entry\", \"Page\", \"Sort Key\", \"Page Key\", \"Selected\", "
+                           "\"Marked\", \"Deleted\", \"DateCreated\", \"DateEdited\", \"Owner\", "
+                           "\"Editor\" FROM %1 WHERE \"Record\" = ?")
+                .arg(Table()));
+    }
+    Statement &read = *m_prepared->read;
     std::vector<IndexRecord> records;
     records.reserve(ids.size());
     for (const RecordId id : ids) {
@@ -104,28 +124,38 @@ void RecordStore::MakeKeys(IndexRecord &record) const
 
 void RecordStore::Write(const IndexRecord &record)
 {
-    m_db.RequireUnmoved();
+    RequireUnmoved();
     IndexRecord keyed = record;
     MakeKeys(keyed);
-    QString sql = QStringLiteral("UPDATE %1 SET \"Entry\" = ?, \"Page\" = ?, \"Sort Key\" = ?, "
-                                 "\"Page Key\" = ?, \"Selected\" = ?, \"Marked\" = ?, "
-                                 "\"Deleted\" = ?")
-                      .arg(Table());
-    if (!m_keepCreatorEditor)
-        sql += QStringLiteral(", \"Editor\" = ?, \"DateEdited\" = ?");
-    sql += QStringLiteral(" WHERE \"Record\" = ?");
-    Statement update = m_db.Prepare(sql);
+    // Keys that stay as they were are left out of the change: every key written costs the
+    // upkeep of the page-order index, and formatting or flags leave the keys alone.
+    const bool writeKeys = keyed.sortKey != record.sortKey || keyed.pageKey != record.pageKey;
+    std::optional<Statement> &prepared = m_prepared->update[writeKeys ? 1 : 0];
+    if (!prepared) {
+        QString sql = QStringLiteral("UPDATE %1 SET \"Entry\" = ?, \"Page\" = ?, \"Selected\" = ?, "
+                                     "\"Marked\" = ?, \"Deleted\" = ?")
+                          .arg(Table());
+        if (!m_keepCreatorEditor)
+            sql += QStringLiteral(", \"Editor\" = ?, \"DateEdited\" = ?");
+        if (writeKeys)
+            sql += QStringLiteral(", \"Sort Key\" = ?, \"Page Key\" = ?");
+        sql += QStringLiteral(" WHERE \"Record\" = ?");
+        prepared = m_db.Prepare(sql);
+    }
+    Statement &update = *prepared;
     update.Bind(1, EntryOf(keyed))
         .Bind(2, keyed.page)
-        .Bind(3, keyed.sortKey)
-        .Bind(4, keyed.pageKey)
-        .Bind(5, int(keyed.selected))
-        .Bind(6, int(keyed.marked))
-        .Bind(7, int(keyed.deleted));
-    int next = 8;
+        .Bind(3, int(keyed.selected))
+        .Bind(4, int(keyed.marked))
+        .Bind(5, int(keyed.deleted));
+    int next = 6;
     if (!m_keepCreatorEditor) {
         update.Bind(next++, m_initials);
         update.Bind(next++, NowText());
+    }
+    if (writeKeys) {
+        update.Bind(next++, keyed.sortKey);
+        update.Bind(next++, keyed.pageKey);
     }
     update.Bind(next, keyed.id.Number()).Execute();
     m_db.SetIndexHasChanged(true);
@@ -133,16 +163,19 @@ void RecordStore::Write(const IndexRecord &record)
 
 RecordId RecordStore::Add(const IndexRecord &fields)
 {
-    m_db.RequireUnmoved();
+    RequireUnmoved();
     IndexRecord keyed = fields;
     MakeKeys(keyed);
     const QString now = NowText();
-    m_db.Prepare(QStringLiteral("INSERT INTO %1 (\"Entry\", \"Page\", \"Sort Key\", \"Page Key\", "
-                                "\"Selected\", \"Marked\", \"Deleted\", \"DateCreated\", "
-                                "\"DateEdited\", \"Owner\", \"Editor\") "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                     .arg(Table()))
-        .Bind(1, EntryOf(keyed))
+    if (!m_prepared->insert) {
+        m_prepared->insert = m_db.Prepare(
+            QStringLiteral("INSERT INTO %1 (\"Entry\", \"Page\", \"Sort Key\", \"Page Key\", "
+                           "\"Selected\", \"Marked\", \"Deleted\", \"DateCreated\", "
+                           "\"DateEdited\", \"Owner\", \"Editor\") "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(Table()));
+    }
+    m_prepared->insert->Bind(1, EntryOf(keyed))
         .Bind(2, keyed.page)
         .Bind(3, keyed.sortKey)
         .Bind(4, keyed.pageKey)
@@ -162,7 +195,7 @@ void RecordStore::SetFlag(const std::vector<RecordId> &ids, Flag flag, bool on)
 {
     if (ids.empty())
         return;
-    m_db.RequireUnmoved();
+    RequireUnmoved();
     Statement update = m_db.Prepare(
         QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"Record\" = ?").arg(Table(), FlagColumn(flag)));
     for (const RecordId id : ids)
@@ -174,7 +207,7 @@ void RecordStore::Remove(const std::vector<RecordId> &ids)
 {
     if (ids.empty())
         return;
-    m_db.RequireUnmoved();
+    RequireUnmoved();
     Statement remove
         = m_db.Prepare(QStringLiteral("DELETE FROM %1 WHERE \"Record\" = ?").arg(Table()));
     for (const RecordId id : ids)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,10 +50,19 @@ public:
     void MakeKeys(IndexRecord &record) const;
 
 private:
+    struct Prepared;
+
+    // Moving or deleting the file is looked for once per store: a command writes through one
+    // store, and each look costs two file-system lookups per record otherwise.
+    void RequireUnmoved();
+
     Database &m_db;
     Sorting &m_sorting;
     QString m_initials;
     bool m_keepCreatorEditor;
+    // Statements made on first use and shared by the copies of this store, since a command
+    // reads and writes many records through the same few.
+    std::shared_ptr<Prepared> m_prepared;
 };
 
 } // namespace tav

@@ -1,5 +1,7 @@
 #include "storage/StoredFields.h"
 
+#include <QHash>
+
 namespace tav::StoredFields {
 
 namespace {
@@ -30,7 +32,17 @@ QString DateText(const QDateTime &when)
 
 QDateTime ParseDate(const QString &text)
 {
-    return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, DateFormat);
+    if (text.isEmpty())
+        return QDateTime();
+    // Records written in one sitting share their stamps, and every local time made costs a
+    // look at the time zone file, so a read of many records parses each stamp once.
+    constexpr qsizetype CacheLimit = 4096;
+    thread_local QHash<QString, QDateTime> parsed;
+    if (const auto found = parsed.constFind(text); found != parsed.constEnd())
+        return *found;
+    if (parsed.size() >= CacheLimit)
+        parsed.clear();
+    return *parsed.insert(text, QDateTime::fromString(text, DateFormat));
 }
 
 // Formatted once a second at most: bulk adds stamp thousands of records within the same

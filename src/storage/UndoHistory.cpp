@@ -2,6 +2,7 @@
 
 #include "storage/Database.h"
 #include "storage/IndexData.h"
+#include "storage/KeyIndexes.h"
 #include "storage/RecordStore.h"
 #include "storage/SqlError.h"
 #include "storage/StoredFields.h"
@@ -282,10 +283,14 @@ UndoHistory::Outcome UndoHistory::Apply(bool backwards, Sorting &sorting)
     {
         Transaction transaction(m_db);
         QByteArray applied;
-        rc = ApplyStep(*step, backwards, applied);
+        {
+            const KeyIndexes::Suspension suspension(m_db, IndexData::IndexTableName, step->records);
+            rc = ApplyStep(*step, backwards, applied);
+            if (rc == SQLITE_OK)
+                RekeyApplied(applied, sorting);
+        }
         outcome.records = RecordsOf(applied);
         if (rc == SQLITE_OK) {
-            RekeyApplied(applied, sorting);
             Statement mark = m_db.Prepare(
                 QStringLiteral("UPDATE %1 SET \"Undone\" = ?1 WHERE \"Step\" = ?2").arg(Table()));
             mark.Bind(1, backwards ? 1 : 0).Bind(2, step->number);

@@ -4,6 +4,7 @@
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettings.h"
 #include "storage/EditStep.h"
+#include "storage/IndexData.h"
 #include "storage/Interaction.h"
 
 #include <algorithm>
@@ -54,6 +55,17 @@ bool RecordBatch::ForEach(const std::vector<RecordId> &ids, const QString &progr
     return true;
 }
 
+RecordBatch::Result RecordBatch::Finish(
+    EditStep &step, KeyIndexes::Suspension &suspension, bool finished)
+{
+    if (!finished) {
+        suspension.Abandon();
+        return {};
+    }
+    suspension.Resume();
+    return Result { true, step.Commit(), {} };
+}
+
 RecordBatch::Result RecordBatch::SetFlag(
     const std::vector<RecordId> &ids, RecordStore::Flag flag, bool on, const QString &verb)
 {
@@ -68,6 +80,7 @@ RecordBatch::Result RecordBatch::Rewrite(const std::vector<RecordId> &ids, const
 {
     EditStep step(m_db, m_ui, verb, m_undoDepth);
     step.DescribeByCount(verb);
+    KeyIndexes::Suspension suspension(m_db, IndexData::IndexTableName, qint64(ids.size()));
     const bool finished = ForEach(ids, progressText, [&](IndexRecord &record) {
         const IndexRecord before = record;
         rule(record);
@@ -79,9 +92,7 @@ RecordBatch::Result RecordBatch::Rewrite(const std::vector<RecordId> &ids, const
         if (!SameFields(before, record))
             m_store.Write(record);
     });
-    if (!finished)
-        return {};
-    return Result { true, step.Commit(), {} };
+    return Finish(step, suspension, finished);
 }
 
 RecordBatch::Result RecordBatch::AddCopies(const std::vector<RecordId> &ids, const QString &verb,
@@ -89,19 +100,19 @@ RecordBatch::Result RecordBatch::AddCopies(const std::vector<RecordId> &ids, con
 {
     EditStep step(m_db, m_ui, verb, m_undoDepth);
     step.DescribeByCount(verb);
-    Result result;
-    result.added.reserve(ids.size());
+    KeyIndexes::Suspension suspension(m_db, IndexData::IndexTableName, qint64(ids.size()));
+    std::vector<RecordId> added;
+    added.reserve(ids.size());
     const bool finished = ForEach(ids, progressText, [&](IndexRecord &record) {
         IndexRecord copy = FieldTidy::CopyOf(record);
         if (rule)
             rule(copy);
         FieldTidy::Apply(copy);
-        result.added.push_back(m_store.Add(copy));
+        added.push_back(m_store.Add(copy));
     });
-    if (!finished)
-        return {};
-    result.done = true;
-    result.changes = step.Commit();
+    Result result = Finish(step, suspension, finished);
+    if (result.done)
+        result.added = std::move(added);
     return result;
 }
 
@@ -110,17 +121,23 @@ RecordBatch::Result RecordBatch::AddRecords(
 {
     EditStep step(m_db, m_ui, verb, m_undoDepth);
     step.DescribeByCount(verb);
-    Result result;
+    KeyIndexes::Suspension suspension(m_db, IndexData::IndexTableName, qint64(records.size()));
+    std::vector<RecordId> added;
+    added.reserve(records.size());
     BusyScope busy(m_ui, progressText, qint64(records.size()));
+    bool finished = true;
     for (IndexRecord &record : records) {
-        if (m_ui.CancelRequested())
-            return {};
+        if (m_ui.CancelRequested()) {
+            finished = false;
+            break;
+        }
         FieldTidy::Apply(record);
-        result.added.push_back(m_store.Add(record));
-        busy.Progress(qint64(result.added.size()));
+        added.push_back(m_store.Add(record));
+        busy.Progress(qint64(added.size()));
     }
-    result.done = true;
-    result.changes = step.Commit();
+    Result result = Finish(step, suspension, finished);
+    if (result.done)
+        result.added = std::move(added);
     return result;
 }
 
@@ -128,8 +145,9 @@ RecordBatch::Result RecordBatch::Remove(const std::vector<RecordId> &ids, const 
 {
     EditStep step(m_db, m_ui, verb, m_undoDepth);
     step.DescribeByCount(verb);
+    KeyIndexes::Suspension suspension(m_db, IndexData::IndexTableName, qint64(ids.size()));
     m_store.Remove(ids);
-    return Result { true, step.Commit(), {} };
+    return Finish(step, suspension, true);
 }
 
 } // namespace tav

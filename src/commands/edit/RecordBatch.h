@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/IndexRecord.h"
+#include "storage/KeyIndexes.h"
 #include "storage/RecordChanges.h"
 #include "storage/RecordId.h"
 #include "storage/RecordStore.h"
@@ -13,6 +14,7 @@
 namespace tav {
 
 class Database;
+class EditStep;
 class IndexSession;
 class Interaction;
 
@@ -52,6 +54,9 @@ private:
     // Reads ids in blocks so that a large selection never sits in memory at once.
     bool ForEach(const std::vector<RecordId> &ids, const QString &progressText,
         const std::function<void(IndexRecord &)> &work);
+    // Ends a run: keeps its step when it finished, with the key indexes built again inside
+    // it; otherwise leaves everything to the step's rollback.
+    static Result Finish(EditStep &step, KeyIndexes::Suspension &suspension, bool finished);
 
     Database &m_db;
     RecordStore m_store;
