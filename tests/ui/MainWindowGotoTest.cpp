@@ -129,6 +129,7 @@ TEST_F(MainWindowGotoTest, BrowseFollowsTheEntryAsItIsTyped)
         QTest::qWait(BrowseDialog::SeekDelayMs + 150);
         EXPECT_EQ(Grid().Current(), u"6"_s);
         // Enter seeks at once and empties the box for the next entry.
+        browse.EntryBox().clear();
         QTest::keyClicks(&browse.EntryBox(), u"do"_s);
         QTest::keyClick(&browse.EntryBox(), Qt::Key_Return);
         EXPECT_EQ(Grid().Current(), u"4"_s);
