@@ -9,9 +9,9 @@
 #include "commands/search/GotoEntry.h"
 #include "commands/search/GotoLocator.h"
 #include "commands/search/NamedGroupSearch.h"
-#include "generation/IndexConfiguration.h"
 #include "shell/NamedGroups.h"
 #include "storage/IndexData.h"
+#include "text/FormatCoverage.h"
 
 #include <QSet>
 #include <QTextStream>
@@ -29,6 +29,7 @@ const QString MatchCaseOption = QStringLiteral("match-case");
 const QString MaintainCaseOption = QStringLiteral("maintain-case");
 const QString WholeFieldOption = QStringLiteral("whole-field");
 const QString FieldsOption = QStringLiteral("fields");
+const QString FormatOption = QStringLiteral("format");
 const QString ViewOption = QStringLiteral("view");
 const QString EntryOption = QStringLiteral("entry");
 const QString LocatorOption = QStringLiteral("locator");
@@ -40,11 +41,13 @@ QList<QCommandLineOption> SearchOptions()
     return { QCommandLineOption(PatternsOption), QCommandLineOption(RegexOption),
         QCommandLineOption(MatchCaseOption),
         QCommandLineOption(FieldsOption, QString(), QStringLiteral("F")),
+        QCommandLineOption(FormatOption, QString(), QStringLiteral("F")),
         QCommandLineOption(ViewOption, QString(), QStringLiteral("V")) };
 }
 
 const QString SearchSynopsis = QStringLiteral("[--patterns|--regex] [--match-case] "
                                               "[--fields main,sub1,sub2,sub3,page] "
+                                              "[--format bold,italic,...] "
                                               "[--view entered|sorted|page]");
 
 // The fields' names in --fields lists, in the order the records hold them.
@@ -73,6 +76,21 @@ std::vector<int> FieldsOf(const QString &list)
             fields.push_back(field);
     }
     return fields;
+}
+
+// The format code letters of a --format list of format names.
+QString FormatsOf(const QString &list)
+{
+    const QStringList &names = FormatCoverage::Names();
+    QString letters;
+    for (const QString &name : list.split(u',', Qt::SkipEmptyParts)) {
+        const qsizetype index = names.indexOf(name.trimmed().toLower());
+        if (index < 0)
+            throw CliError(QStringLiteral("unknown format '%1': use %2")
+                               .arg(name, names.join(QStringLiteral(", "))));
+        letters += FormatCoverage::Letters().at(index);
+    }
+    return letters;
 }
 
 // The view the search walks, opened in the order asked for.
@@ -145,6 +163,7 @@ SearchSettings SearchCommands::SettingsOf(CommandContext &context)
         if (settings.fields.empty())
             throw CliError(QStringLiteral("--fields names no field"));
     }
+    settings.formats = FormatsOf(context.Value(FormatOption));
     return settings;
 }
 
@@ -199,9 +218,9 @@ void SearchCommands::Groups(CommandContext &context)
         for (size_t slot = 0; slot < groups.size(); ++slot) {
             const NamedGroupStyle &group = groups[slot];
             QStringList fields;
-            const bool flags[] = { group.Main, group.Sub1, group.Sub2, group.Sub3, group.Page };
-            for (int i = 0; i < 5; ++i) {
-                if (flags[i])
+            const auto flags = NamedGroups::FlagsOf(group);
+            for (int i = 0; i < NamedGroups::FieldCount; ++i) {
+                if (flags[size_t(i)])
                     fields << FieldNames()[i];
             }
             table.WriteRow(
@@ -223,13 +242,12 @@ void SearchCommands::Groups(CommandContext &context)
         const std::vector<int> fields = context.IsSet(FieldsOption)
             ? FieldsOf(context.Value(FieldsOption))
             : SearchSettings().fields;
-        bool *flags[] = { &group.Main, &group.Sub1, &group.Sub2, &group.Sub3, &group.Page };
-        for (int i = 0; i < 5; ++i)
-            *flags[i]
-                = std::find(fields.begin(), fields.end(), IndexData::ColMain + i) != fields.end();
-        NamedGroups::Define(context.Style(), groups);
-        IndexConfiguration(context.Session().ConfigurationStore())
-            .Save(index.DatabaseObject(), context.Style());
+        NamedGroups::FieldFlags flags {};
+        for (size_t i = 0; i < flags.size(); ++i)
+            flags[i] = std::find(fields.begin(), fields.end(), IndexData::ColMain + int(i))
+                != fields.end();
+        NamedGroups::SetFlags(group, flags);
+        NamedGroups::Confirm(context.Session(), groups);
         return;
     }
     // The Groups menu offers no slot that was never defined.

@@ -1,5 +1,9 @@
 #include "shell/NamedGroups.h"
 
+#include "generation/IndexConfiguration.h"
+#include "shell/IndexSession.h"
+#include "storage/IndexData.h"
+
 namespace tav {
 
 namespace {
@@ -21,6 +25,20 @@ QList<NamedGroups::MenuItem> NamedGroups::MenuItems(const IndexStyle &style)
     return items;
 }
 
+NamedGroups::FieldFlags NamedGroups::FlagsOf(const NamedGroupStyle &group)
+{
+    return { group.Main, group.Sub1, group.Sub2, group.Sub3, group.Page };
+}
+
+void NamedGroups::SetFlags(NamedGroupStyle &group, const FieldFlags &flags)
+{
+    group.Main = flags[0];
+    group.Sub1 = flags[1];
+    group.Sub2 = flags[2];
+    group.Sub3 = flags[3];
+    group.Page = flags[4];
+}
+
 void NamedGroups::Define(IndexStyle &style, const Definitions &groups)
 {
     for (int slot = 0; slot < IndexStyle::GroupCount; ++slot) {
@@ -29,6 +47,16 @@ void NamedGroups::Define(IndexStyle &style, const Definitions &groups)
             group.Name = UndefinedName + u' ' + QString::number(slot + 1);
         style.NamedGroups[size_t(slot)] = group;
     }
+}
+
+void NamedGroups::Confirm(IndexSession &session, const Definitions &groups)
+{
+    IndexStyle &style = session.Style();
+    Define(style, groups);
+    style.IndexHasChanged = true;
+    session.ViewIndex().SetIndexHasChanged(true);
+    IndexConfiguration(session.ConfigurationStore())
+        .Save(session.ViewIndex().DatabaseObject(), style);
 }
 
 } // namespace tav

@@ -117,6 +117,11 @@ void ViewModes::OpenPlainView(int mode)
     m_session.Style().SortMode = mode;
 }
 
+bool ViewModes::ShowGroup(const SqlCriteria &criteria)
+{
+    return OpenGroup(criteria);
+}
+
 bool ViewModes::OpenGroup(const SqlCriteria &criteria)
 {
     IndexData &view = m_session.ViewIndex();

@@ -35,6 +35,8 @@ public:
     bool GroupOnMain(const QString &main);
     // Groups the records marked in their "Selected" field.
     bool ShowSelectedGroup();
+    // Shows again a group the view held before (its GroupSQL).
+    bool ShowGroup(const SqlCriteria &criteria);
     // After an index was opened: its stored filter and its stored order (Sorted or Page
     // Ordered; other modes start As Entered), without seeking any record.
     void RestoreStoredView();

@@ -715,6 +715,14 @@ run find "$searched" '(' --regex
 expect_failure "a broken regular expression is refused"
 run find "$searched" cat --fields main,bogus
 expect_failure "an unknown field is refused"
+italics="$work/italics.tvx"
+run new "$italics"
+run add "$italics" --main "Smith, John" --page 7
+run add "$italics" --main "/i1Smith/i0 family" --page 8
+run find "$italics" smith --format italic
+expect_output "find by format keeps the plain Smith out" "$header"'2\t/i1Smith/i0 family\t\t\t\t8\n'
+run find "$italics" smith --format wavy
+expect_failure "find refuses an unknown format"
 run replace "$searched" '{~}, {~}' '{2} {1}' --patterns
 expect_output "replace counts matches and records" 'Replaced 1 matches in 1 records\n'
 expect_records "replace rearranges with group references" "$searched" "John Smith the cat Goldsmith"

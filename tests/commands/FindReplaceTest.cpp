@@ -243,6 +243,40 @@ TEST_F(FindReplaceTest, NamedGroupsSearchTheirFieldsWithPatterns)
     EXPECT_EQ(finder.MatchingRecords(), QList<qint32>({ 4 }));
 }
 
+TEST_F(FindReplaceTest, FindsTextByItsFormatting)
+{
+    int status = 0;
+    ASSERT_TRUE(
+        m_index->AddEntry(U("Smith /i1Smith/i0"), QString(), QString(), QString(), U("1"), status));
+    ASSERT_TRUE(
+        m_index->AddEntry(U("/b1/i1Smith/i0/b0"), QString(), QString(), QString(), U("2"), status));
+    m_index->OpenDynaset();
+    SearchSettings settings;
+    settings.findWhat = U("smith");
+    settings.replaceWith = U("Jones");
+    settings.formats = U("i");
+    FindReplace finder(*m_index, m_ui);
+    finder.SetSettings(settings);
+    QStringList found;
+    for (auto match = finder.FindFirst(); match; match = finder.FindNext())
+        found << Describe(match);
+    // The plain «Smith» of records 2, 4 and 5 is passed over.
+    EXPECT_EQ(found, QStringList({ U("5:1@10"), U("6:1@7") }));
+
+    settings.formats = U("bi");
+    finder.SetSettings(settings);
+    EXPECT_EQ(finder.MatchingRecords(), QList<qint32>({ 6 }));
+
+    settings.formats = U("i");
+    finder.SetSettings(settings);
+    const auto changes = finder.PlanReplaceAll();
+    ASSERT_TRUE(changes);
+    finder.Apply(*changes);
+    EXPECT_EQ(FieldOf(5, IndexData::ColMain), U("Smith /i1Jones/i0"));
+    EXPECT_EQ(FieldOf(6, IndexData::ColMain), U("/b1/i1Jones/i0/b0"));
+    EXPECT_EQ(FieldOf(2, IndexData::ColMain), U("Smith, John"));
+}
+
 TEST_F(FindReplaceTest, AnUnusableSearchTextFindsNothing)
 {
     FindReplace finder = Finder("(", Mode::RegularExpression, "x");

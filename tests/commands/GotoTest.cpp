@@ -1,3 +1,4 @@
+#include "commands/search/EntryPages.h"
 #include "commands/search/GotoEntry.h"
 #include "commands/search/GotoLocator.h"
 
@@ -95,6 +96,25 @@ TEST_F(GotoTest, GoesToTheFirstRecordOfThePageInViewOrder)
         SCOPED_TRACE(c.wanted.page.toStdString() + "/" + c.wanted.chapter.toStdString());
         EXPECT_EQ(GotoLocator::Find(*m_index, locators, c.wanted), c.record);
     }
+}
+
+TEST_F(GotoTest, ListsThePagesOfOneEntryInSortedOrder)
+{
+    int status = 0;
+    const char *rows[][2] = { { "cats", "20" }, { "Cats", "40" }, { "cats", "" } };
+    for (const auto &row : rows)
+        ASSERT_TRUE(
+            m_index->AddEntry(U(row[0]), U("diet"), QString(), QString(), U(row[1]), status));
+    m_index->OpenDynaset(IndexData::View);
+    // Records 2 (12-15), 7 (20) and 9 (no page) share «cats, diet»; «Cats, diet» is another
+    // entry by its stored text.
+    const QList<EntryPages::Page> pages = EntryPages::Of(*m_index, 9);
+    EXPECT_EQ(
+        pages, QList<EntryPages::Page>({ { U("<empty>"), 9 }, { U("12-15"), 2 }, { U("20"), 7 } }));
+    EXPECT_EQ(EntryPages::IndexOf(pages, U("20")), 2);
+    EXPECT_EQ(EntryPages::IndexOf(pages, QString()), 0);
+    EXPECT_EQ(EntryPages::IndexOf(pages, U("5")), -1);
+    EXPECT_TRUE(EntryPages::Of(*m_index, 99).isEmpty());
 }
 
 } // namespace

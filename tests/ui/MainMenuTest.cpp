@@ -98,9 +98,9 @@ TEST_F(MainMenuTest, MenuBarHoldsEveryMenuWithItsCaptionsInOrder)
                 u"&As Entered"_s, u"&Grouped"_s, u"&Page Ordered"_s, u"So&rted"_s, u"&Filtered"_s,
                 u"Re&fresh"_s } },
         { u"Gro&ups"_s,
-            { u"&Define..."_s, u"Undefined 1"_s, u"Undefined 2"_s, u"Undefined 3"_s,
-                u"Undefined 4"_s, u"Undefined 5"_s, u"Undefined 6"_s, u"Undefined 7"_s,
-                u"Undefined 8"_s, u"Undefined 9"_s } },
+            { u"&Define..."_s, u"&1 Undefined 1"_s, u"&2 Undefined 2"_s, u"&3 Undefined 3"_s,
+                u"&4 Undefined 4"_s, u"&5 Undefined 5"_s, u"&6 Undefined 6"_s, u"&7 Undefined 7"_s,
+                u"&8 Undefined 8"_s, u"&9 Undefined 9"_s } },
         { u"&Help"_s,
             { u"&Contents"_s, u"Search For Help On"_s, u"&Keyboard Shortcuts"_s, u"&About"_s } },
     };

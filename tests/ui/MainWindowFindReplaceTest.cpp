@@ -6,7 +6,6 @@
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
-#include "ui/dialogs/FieldsDialog.h"
 #include "ui/dialogs/FindReplaceDialog.h"
 #include "ui/grid/TAVGrid.h"
 #include "ui/window/FindReplaceCommands.h"
@@ -23,20 +22,6 @@ namespace tav::test {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-// A step that types these texts into the program's text dialog and presses OK.
-std::function<void(QDialog &)> Fill(const QStringList &texts)
-{
-    return [texts](QDialog &dialog) {
-        auto *fields = qobject_cast<FieldsDialog *>(&dialog);
-        ASSERT_NE(fields, nullptr) << dialog.windowTitle().toStdString();
-        fields->SetTexts(texts);
-        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-            if (button->text() == u"OK"_s)
-                button->click();
-        }
-    };
-}
 
 class MainWindowFindReplaceTest : public MainWindowFixture
 {
@@ -144,24 +129,22 @@ TEST_F(MainWindowFindReplaceTest, GroupSearchResultsShowsTheMatchingRecords)
     EXPECT_FALSE(window->Session().ViewIndex().Grouped());
 }
 
+TEST_F(MainWindowFindReplaceTest, AFormatLimitsTheSearchToTextShownInIt)
+{
+    FindReplaceDialog &dialog = OpenDialog();
+    Search(dialog, u"cat"_s);
+    dialog.FormatBox().setCurrentText(u"Italic"_s);
+    QTest::mouseClick(&dialog.FindButton(), Qt::LeftButton);
+    EXPECT_EQ(responder.messages, QStringList({ u"Notice: No matching entries were found."_s }));
+    dialog.FormatBox().setCurrentText(u"Any"_s);
+    QTest::mouseClick(&dialog.FindButton(), Qt::LeftButton);
+    EXPECT_EQ(Grid().Current(), u"2"_s);
+}
+
 TEST_F(MainWindowFindReplaceTest, FindNextWithoutASearchSaysSo)
 {
     Action(Command::FindNext)->trigger();
     EXPECT_EQ(responder.messages, QStringList({ u"Notice: You have not yet defined a search."_s }));
-}
-
-TEST_F(MainWindowFindReplaceTest, GoesToAnEntryOrALocator)
-{
-    responder.steps.push_back(Fill({ u"THE"_s }));
-    Action(Command::GotoEntry)->trigger();
-    EXPECT_EQ(Grid().Current(), u"3"_s);
-    responder.steps.push_back(Fill({ u"12"_s }));
-    Action(Command::GotoLocator)->trigger();
-    EXPECT_EQ(Grid().Current(), u"4"_s);
-    responder.steps.push_back(Fill({ u"zebra"_s }));
-    Action(Command::GotoEntry)->trigger();
-    EXPECT_EQ(responder.messages, QStringList({ u"Notice: No Match was found."_s }));
-    EXPECT_EQ(Grid().Current(), u"4"_s);
 }
 
 } // namespace

@@ -100,8 +100,8 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::CharacterMap, false, true },
         { Command::EditPrint, false, true },
         { Command::TipOfTheDay, false, true },
-        // The Named Groups dialog and the Groups menu are not built yet.
-        { Command::DefineGroups, false, false },
+        { Command::DefineGroups, false, true },
+        // A named group is offered once it has a name.
         { Command::NamedGroup1, false, false },
     };
     for (const Availability &row : table)

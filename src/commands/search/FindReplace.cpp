@@ -4,6 +4,7 @@
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
 #include "storage/RecordStore.h"
+#include "text/FormatCoverage.h"
 #include "text/TAVFormat.h"
 
 namespace tav {
@@ -41,6 +42,25 @@ QString FindReplace::SearchTextError()
 bool FindReplace::Includes(qint32 record) const
 {
     return !m_limit || m_limit->contains(record);
+}
+
+bool FindReplace::NextMatch()
+{
+    while (m_matcher.IsMatch()) {
+        if (m_settings.formats.isEmpty()
+            || FormatCoverage::Covers(m_matcher.TextToSearch(), m_matcher.StartOffset(),
+                m_matcher.MatchEnd(), m_settings.formats))
+            return true;
+        // A negated pattern stands for the whole field, which holds no further match.
+        if (m_matcher.MatchedWholeField())
+            return false;
+        // Each try starts one character further on, so the search ends at the text's end.
+        const int next = m_matcher.StartOffset() + 1;
+        if (next > m_matcher.TextToSearch().size())
+            return false;
+        m_matcher.SetStartOffset(next);
+    }
+    return false;
 }
 
 int FindReplace::Step() const
@@ -102,7 +122,7 @@ std::optional<FindReplace::Match> FindReplace::SearchFrom(WalkPoint point)
             return false;
         m_matcher.SetTextToSearch(text);
         m_matcher.SetStartOffset(at.start);
-        if (!m_matcher.IsMatch())
+        if (!NextMatch())
             return false;
         ++m_findCount;
         found = Match { at.record, m_settings.fields[at.fieldIndex], m_matcher.StartOffset(),
@@ -184,7 +204,7 @@ int FindReplace::ReplaceEveryMatch(QString &text, int pos1)
     while (!text.isEmpty() || start == 1) {
         m_matcher.SetTextToSearch(text);
         m_matcher.SetStartOffset(start);
-        if (!m_matcher.IsMatch())
+        if (!NextMatch())
             break;
         ++replaced;
         if (m_settings.wholeField) {
@@ -270,7 +290,7 @@ std::optional<QList<qint32>> FindReplace::MatchingRecords()
         for (const int field : m_settings.fields) {
             m_matcher.SetTextToSearch(FieldText(field));
             m_matcher.SetStartOffset(1);
-            if (m_matcher.IsMatch()) {
+            if (NextMatch()) {
                 ++m_findCount;
                 matching.append(record);
                 break;

@@ -76,6 +76,9 @@ public:
     int ReplaceCount() const { return m_replaceCount; }
 
 private:
+    // The matcher's next match from its start offset in its text that is shown in the
+    // formats asked for.
+    bool NextMatch();
     // Counts the matches in one text and builds it with all of them replaced, from pos1 on.
     int ReplaceEveryMatch(QString &text, int pos1);
     // Where the walk stands: a record of the cursor by position, a field and a position in

@@ -1,6 +1,7 @@
 #include "commands/search/NamedGroupSearch.h"
 
 #include "generation/NamedGroupStyle.h"
+#include "shell/NamedGroups.h"
 #include "storage/IndexData.h"
 
 namespace tav {
@@ -15,9 +16,9 @@ SearchSettings NamedGroupSearch::Settings(const NamedGroupStyle &group)
         settings.findWhat.remove(0, 1);
     }
     settings.fields.clear();
-    const bool flags[] = { group.Main, group.Sub1, group.Sub2, group.Sub3, group.Page };
-    for (int i = 0; i < 5; ++i) {
-        if (flags[i])
+    const auto flags = NamedGroups::FlagsOf(group);
+    for (int i = 0; i < NamedGroups::FieldCount; ++i) {
+        if (flags[size_t(i)])
             settings.fields.push_back(IndexData::ColMain + i);
     }
     return settings;

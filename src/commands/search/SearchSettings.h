@@ -27,6 +27,9 @@ struct SearchSettings
     // A replacement replaces the whole field rather than the match.
     bool wholeField = false;
     Direction direction = Direction::All;
+    // Format code letters ("biupscf") every matched character must be shown in, so that text
+    // is found by its formatting; empty for any formatting.
+    QString formats;
     // The fields searched in each record, in order, as the record layer numbers them.
     std::vector<int> fields = { IndexData::ColMain, IndexData::ColSub1, IndexData::ColSub2,
         IndexData::ColSub3, IndexData::ColPage };

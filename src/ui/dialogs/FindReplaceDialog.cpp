@@ -2,6 +2,7 @@
 
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
+#include "text/FormatCoverage.h"
 #include "ui/dialogs/FindReplaceHost.h"
 
 #include <QCheckBox>
@@ -66,6 +67,10 @@ void FindReplaceDialog::BuildControls()
     m_direction->addItems({ u"All"_s, u"Down"_s, u"Up"_s });
     m_field = new QComboBox(this);
     m_field->addItems({ u"All"_s, u"Main"_s, u"Sub1"_s, u"Sub2"_s, u"Sub3"_s, u"Page"_s });
+    // "Any", then the formats in the order of FormatCoverage::Letters.
+    m_format = new QComboBox(this);
+    m_format->addItems({ u"Any"_s, u"Bold"_s, u"Italic"_s, u"Underline"_s, u"Superscript"_s,
+        u"Subscript"_s, u"Small Capitals"_s, u"Alternate Font"_s });
     m_groupResults = new QCheckBox(u"&Group Search Results"_s, this);
     m_matchCase = new QCheckBox(u"Match Ca&se"_s, this);
     m_wholeField = new QCheckBox(u"R&eplace Whole Field"_s, this);
@@ -87,6 +92,7 @@ void FindReplaceDialog::BuildControls()
     form->addRow(u"Replace &With:"_s, m_replaceWith);
     form->addRow(u"&Direction:"_s, m_direction);
     form->addRow(u"F&ield:"_s, m_field);
+    form->addRow(u"F&ormat:"_s, m_format);
     auto *options = new QGridLayout;
     options->addWidget(m_groupResults, 0, 0);
     options->addWidget(m_matchCase, 0, 1);
@@ -118,6 +124,7 @@ void FindReplaceDialog::BuildControls()
     connect(m_replaceWith, &QComboBox::editTextChanged, this, reset);
     connect(m_direction, &QComboBox::currentIndexChanged, this, reset);
     connect(m_field, &QComboBox::currentIndexChanged, this, reset);
+    connect(m_format, &QComboBox::currentIndexChanged, this, reset);
     for (QCheckBox *option : { m_groupResults, m_matchCase, m_wholeField, m_patterns,
              m_regularExpression, m_maintainCase })
         connect(option, &QCheckBox::clicked, this, reset);
@@ -197,6 +204,8 @@ SearchSettings FindReplaceDialog::TakeSettings()
     settings.direction = static_cast<SearchSettings::Direction>(m_direction->currentIndex());
     if (m_field->currentIndex() > 0)
         settings.fields = { IndexData::ColMain + m_field->currentIndex() - 1 };
+    if (m_format->currentIndex() > 0)
+        settings.formats = FormatCoverage::Letters().at(m_format->currentIndex() - 1);
     // Remembering the texts changes the lists' current texts; the reset that follows must not
     // undo the search being started.
     const QSignalBlocker findBlocker(m_findWhat);

@@ -37,6 +37,7 @@ public:
     QComboBox &FindWhatBox() { return *m_findWhat; }
     QComboBox &ReplaceWithBox() { return *m_replaceWith; }
     QComboBox &FieldBox() { return *m_field; }
+    QComboBox &FormatBox() { return *m_format; }
     QCheckBox &GroupResultsBox() { return *m_groupResults; }
     QCheckBox &PatternsBox() { return *m_patterns; }
     QCheckBox &RegularExpressionBox() { return *m_regularExpression; }
@@ -78,6 +79,7 @@ private:
     QComboBox *m_replaceWith = nullptr;
     QComboBox *m_direction = nullptr;
     QComboBox *m_field = nullptr;
+    QComboBox *m_format = nullptr;
     QCheckBox *m_groupResults = nullptr;
     QCheckBox *m_matchCase = nullptr;
     QCheckBox *m_wholeField = nullptr;

@@ -124,6 +124,20 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::FirstLetterLower:
     case Command::FirstLetterUpper:
     case Command::CharacterMap:
+    case Command::Browse:
+    case Command::FindAllPages:
+    case Command::ReturnToLast:
+    case Command::AppendNew:
+    case Command::DefineGroups:
+    case Command::NamedGroup1:
+    case Command::NamedGroup2:
+    case Command::NamedGroup3:
+    case Command::NamedGroup4:
+    case Command::NamedGroup5:
+    case Command::NamedGroup6:
+    case Command::NamedGroup7:
+    case Command::NamedGroup8:
+    case Command::NamedGroup9:
         return true;
     default:
         return false;

@@ -1,15 +1,11 @@
 #include "ui/window/FindReplaceCommands.h"
 
-#include "commands/search/GotoEntry.h"
-#include "commands/search/GotoLocator.h"
 #include "shell/IndexSession.h"
 #include "shell/SelectionGroups.h"
-#include "shell/ViewRefresh.h"
 #include "shell/ViewWindow.h"
 #include "storage/IndexData.h"
 #include "text/SortCodes.h"
 #include "ui/common/QtInteraction.h"
-#include "ui/dialogs/FieldsDialog.h"
 #include "ui/dialogs/FindReplaceDialog.h"
 #include "ui/grid/DataEntryColumns.h"
 #include "ui/grid/TAVGrid.h"
@@ -45,8 +41,6 @@ FindReplaceCommands::FindReplaceCommands(ViewCommandWindow &window, ViewWindow &
 {
     Bind(Command::FindReplace, [this] { Dialog().Open(); });
     Bind(Command::FindNext, [this] { Dialog().FindNextFromWindow(); });
-    Bind(Command::GotoEntry, [this] { AskGotoEntry(); });
-    Bind(Command::GotoLocator, [this] { AskGotoLocator(); });
 }
 
 void FindReplaceCommands::Bind(Command command, const std::function<void()> &work)
@@ -55,48 +49,6 @@ void FindReplaceCommands::Bind(Command command, const std::function<void()> &wor
         if (m_window.Session().IsOpen())
             GuardedCommand::Run(m_window.Ui(), work);
     });
-}
-
-bool FindReplaceCommands::ShowRecord(qint32 record)
-{
-    return ViewRefresh(m_window.Session(), m_view).GotoRecord(QString::number(record));
-}
-
-void FindReplaceCommands::AskGotoEntry()
-{
-    m_window.CommitGrid();
-    const auto headings = FieldsDialog::Ask(m_window.Widget(), u"Goto"_s,
-        { { u"&Main:"_s, {} }, { u"Sub&1:"_s, {} }, { u"Sub&2:"_s, {} }, { u"Sub&3:"_s, {} } });
-    if (!headings)
-        return;
-    IndexSession &session = m_window.Session();
-    const qint32 record = GotoEntry::Find(session.SortedIndex(), session.SortingRules(), *headings);
-    if (record == 0) {
-        Ui().Message(u"No Match was found."_s, u"Notice"_s, Interaction::Icon::Information);
-        return;
-    }
-    ShowRecord(record);
-}
-
-void FindReplaceCommands::AskGotoLocator()
-{
-    m_window.CommitGrid();
-    const auto texts = FieldsDialog::Ask(m_window.Widget(), u"Goto Locator"_s,
-        { { u"&Page number:"_s, {} }, { u"&Chapter label:"_s, {} }, { u"&Volume label:"_s, {} } });
-    if (!texts)
-        return;
-    IndexSession &session = m_window.Session();
-    const qint32 record
-        = GotoLocator::Find(session.ViewIndex(), session.SortingRules().EntryLocators(),
-            { texts->value(0), texts->value(1), texts->value(2) });
-    if (record == 0) {
-        Ui().Message(
-            u"The specified locator was not found."_s, u"Notice"_s, Interaction::Icon::Information);
-        return;
-    }
-    GridPane *pane = m_window.Grid();
-    if (ShowRecord(record) && pane)
-        pane->Grid().LastCell();
 }
 
 FindReplaceCommands::~FindReplaceCommands() = default;

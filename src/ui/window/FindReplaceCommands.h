@@ -14,8 +14,7 @@ class ViewCommandWindow;
 class ViewWindow;
 
 // The Search menu's Find/Replace and Find Next (the modeless dialog over the open index's
-// view, with the grid showing each match and refreshed after each replacement), Go to Entry
-// and Go to Locator.
+// view, with the grid showing each match and refreshed after each replacement).
 class FindReplaceCommands : public QObject, public FindReplaceHost
 {
     Q_OBJECT
@@ -38,10 +37,6 @@ public:
 
 private:
     void Bind(Command command, const std::function<void()> &work);
-    void AskGotoEntry();
-    void AskGotoLocator();
-    // Makes the record top and current row of the grid; a notice when the view lacks it.
-    bool ShowRecord(qint32 record);
 
     ViewCommandWindow &m_window;
     ViewWindow &m_view;

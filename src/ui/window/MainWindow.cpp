@@ -21,6 +21,7 @@
 #include "ui/window/FindReplaceCommands.h"
 #include "ui/window/FormatMenuCommands.h"
 #include "ui/window/GeneratedFileNotice.h"
+#include "ui/window/GotoCommands.h"
 #include "ui/window/GridColumnCommands.h"
 #include "ui/window/GridPane.h"
 #include "ui/window/GuardedCommand.h"
@@ -30,6 +31,7 @@
 #include "ui/window/MainActions.h"
 #include "ui/window/MainCommands.h"
 #include "ui/window/MainStatusBar.h"
+#include "ui/window/NamedGroupCommands.h"
 #include "ui/window/RecordClipboardCommands.h"
 #include "ui/window/RecordEditCommands.h"
 #include "ui/window/RecordUtilityCommands.h"
@@ -121,6 +123,8 @@ MainWindow::MainWindow(const UserFolders &folders, const QStringList &arguments,
     , m_spellingCommands(new SpellingCommands(*this, m_viewCommands->View()))
     , m_addinCommands(new AddinCommands(
           *this, m_viewCommands->View(), *m_files, AddinList::Read(m_folders.SettingsFilePath())))
+    , m_gotoCommands(new GotoCommands(*this, m_viewCommands->View()))
+    , m_namedGroupCommands(new NamedGroupCommands(*this, m_viewCommands->View()))
     , m_elapsedTimer(new QTimer(this))
     , m_generatedNotice(new GeneratedFileNotice(m_settings, this))
 {
@@ -334,6 +338,7 @@ void MainWindow::SetIndexOpenState(bool open)
     m_viewCommands->ShowViewState();
     m_toolbars->SetIndexOpen(open);
     m_working->SetIndexOpen(open);
+    m_namedGroupCommands->Refresh();
 }
 
 void MainWindow::showEvent(QShowEvent *event)

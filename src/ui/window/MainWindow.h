@@ -21,6 +21,7 @@ class DeferredCommands;
 class EntrySelectCommands;
 class FindReplaceCommands;
 class GeneratedFileNotice;
+class GotoCommands;
 class GridColumnCommands;
 class GridPane;
 class HelpWindow;
@@ -31,6 +32,7 @@ class IndexSession;
 class MainActions;
 class MainCommands;
 class MainStatusBar;
+class NamedGroupCommands;
 class ProgramSettingsFile;
 class QtInteraction;
 class RecordClipboardCommands;
@@ -111,6 +113,7 @@ public:
     IndexOutputCommands &OutputCommands() { return *m_outputCommands; }
     SpellingCommands &Spelling() { return *m_spellingCommands; }
     AddinCommands &Addins() { return *m_addinCommands; }
+    GotoCommands &Goto() { return *m_gotoCommands; }
     bool SettingsLoaded() const { return m_settingsLoaded; }
 
     // The status bar's boxes say what the open index's view shows.
@@ -179,6 +182,8 @@ private:
     RecordUtilityCommands *m_utilityCommands;
     SpellingCommands *m_spellingCommands;
     AddinCommands *m_addinCommands;
+    GotoCommands *m_gotoCommands;
+    NamedGroupCommands *m_namedGroupCommands;
     HelpWindow *m_help = nullptr;
     std::unique_ptr<GridPane> m_gridPane;
     // The preview generator over the sorted records of the open index.
