@@ -124,6 +124,13 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::FirstLetterLower:
     case Command::FirstLetterUpper:
     case Command::CharacterMap:
+    case Command::DuplicateEntry:
+    case Command::DuplicateHeading:
+    case Command::DuplicateMainHeading:
+    case Command::ConvertCrossReference:
+    case Command::CollectPages:
+    case Command::PastePages:
+    case Command::AppendNew:
         return true;
     default:
         return false;

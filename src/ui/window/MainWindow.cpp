@@ -268,6 +268,10 @@ void MainWindow::ConnectCommands()
         if (m_gridPane)
             m_gridPane->Grid().SelectAll();
     });
+    connect(m_actions->Action(Command::AppendNew), &QAction::triggered, this, [this] {
+        if (m_gridPane)
+            m_gridPane->Grid().Append();
+    });
     connect(m_commands, &MainCommands::Generated, m_generatedNotice, &GeneratedFileNotice::Show);
     StartPage &start = m_working->Start();
     connect(&start, &StartPage::NewChosen, m_actions->Action(Command::New), &QAction::trigger);
