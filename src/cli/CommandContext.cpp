@@ -2,6 +2,7 @@
 
 #include "cli/CliError.h"
 #include "cli/CliInteraction.h"
+#include "generation/IndexConfiguration.h"
 #include "shell/UserFolders.h"
 #include "storage/AppError.h"
 #include "storage/IndexData.h"
@@ -81,6 +82,14 @@ IndexData &CommandContext::OpenIndex(const QString &path)
         throw CliError(path + QStringLiteral(": ") + error.Description());
     }
     return m_session.ViewIndex();
+}
+
+void CommandContext::SaveStyle()
+{
+    IndexConfiguration(m_session.ConfigurationStore())
+        .Save(m_session.ViewIndex().DatabaseObject(), m_session.Style());
+    if (!m_session.ApplyStyle(IndexData::ResortNotice::ConfigurationChanged))
+        throw CliError(QStringLiteral("%1: the resort was cancelled").arg(m_session.Path()));
 }
 
 void CommandContext::RefuseIfOpenElsewhere(const QString &path)

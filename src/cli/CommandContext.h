@@ -44,6 +44,10 @@ public:
     ProgramSettings &Settings() { return m_settings; }
     // The style and sorting rules of the open index.
     IndexStyle &Style() { return m_session.Style(); }
+    // Stores the style held in the session in the open index and puts it into effect; when
+    // that changes the sorting rules the index is resorted, as confirming the style dialog
+    // does. Throws CliError when the resort is cancelled.
+    void SaveStyle();
     Sorting &SortingRules() { return m_session.SortingRules(); }
 
 private:

@@ -8,6 +8,7 @@
 #include "cli/RecordListOption.h"
 #include "commands/edit/RecordEditCommand.h"
 #include "storage/EditStep.h"
+#include "storage/IndexData.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -31,6 +32,8 @@ struct NamedKind
     QString name;
     Kind kind;
     bool takesField;
+    // Works on one record as the current record, not on a selection.
+    bool onCurrent = false;
 };
 
 const QList<NamedKind> &Kinds()
@@ -51,6 +54,11 @@ const QList<NamedKind> &Kinds()
         { QStringLiteral("delete"), Kind::Delete, false },
         { QStringLiteral("undelete"), Kind::Undelete, false },
         { QStringLiteral("paste-pages"), Kind::PastePages, false },
+        { QStringLiteral("duplicate-entry"), Kind::DuplicateEntry, false, true },
+        { QStringLiteral("duplicate-heading"), Kind::DuplicateHeading, true, true },
+        { QStringLiteral("duplicate-main-heading"), Kind::DuplicateMainHeading, false, true },
+        { QStringLiteral("convert-xref"), Kind::ConvertCrossReference, false, true },
+        { QStringLiteral("propagate"), Kind::PropagateHeading, true, true },
     };
     return kinds;
 }
@@ -106,7 +114,11 @@ QList<CliCommand> EditCommands::Commands()
             QStringLiteral("run a record editing command (duplicate, duplicate-swap, "
                            "duplicate-swap-combine, swap, combine, promote, demote, shift-left, "
                            "shift-right, shift-left-to-main, mark, unmark, delete, undelete, "
-                           "paste-pages) on the records of LIST (1,4-9,12), as one undo step"),
+                           "paste-pages) on the records of LIST (1,4-9,12), as one undo step; "
+                           "duplicate-entry, duplicate-heading, duplicate-main-heading, "
+                           "convert-xref and propagate (the heading at --field becomes --with "
+                           "in every record under it) take one record and work on the sorted "
+                           "index around it"),
             &EditCommands::Edit },
     };
 }
@@ -123,9 +135,13 @@ void EditCommands::Edit(CommandContext &context)
             throw CliError(QStringLiteral("%1: give the field with --field").arg(named.name));
         // "page" is accepted so that the command says why it cannot take it.
         request.field = FieldOption::Parse(context, FieldName);
+        if (named.onCurrent && request.field == RecordEditCommand::PageField)
+            throw CliError(QStringLiteral("--%1: give main, sub1, sub2 or sub3").arg(FieldName));
     }
     if (context.IsSet(WithOption))
         request.with = context.Value(WithOption);
+    if (named.kind == Kind::PropagateHeading && !request.with)
+        throw CliError(QStringLiteral("propagate: give the new heading with --with"));
     if (named.kind == Kind::PastePages) {
         request.pages = context.Value(PagesOption);
         if (request.pages.isEmpty())
@@ -138,11 +154,19 @@ void EditCommands::Edit(CommandContext &context)
     IndexSession &session = context.Session();
     request.records
         = RecordListOption::Parse(RecordsOption, context.Value(RecordsOption), session.Records());
+    if (named.onCurrent) {
+        if (request.records.size() != 1)
+            throw CliError(QStringLiteral("%1: give one record with --records").arg(named.name));
+        // The records of an entry or a heading are found as neighbours, so in sorted order.
+        session.ViewIndex().SetSortMode(IndexData::Sorted);
+        session.ViewIndex().OpenDynaset(IndexData::View);
+    }
     CollectingInteraction notices(context.Ui());
     const RecordBatch::Result result = RecordEditCommand(session, notices).Run(request);
     if (!result.done) {
-        throw CliError(notices.Notices().isEmpty() ? QStringLiteral("%1: cancelled").arg(named.name)
-                                                   : notices.Notices().join(u' '));
+        throw CliError(notices.Notices().isEmpty()
+                ? QStringLiteral("%1: nothing was changed").arg(named.name)
+                : notices.Notices().join(u' '));
     }
     const std::vector<RecordId> &shown
         = result.added.empty() ? result.changes.records : result.added;

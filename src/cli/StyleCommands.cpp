@@ -70,16 +70,6 @@ void GetSetting(
     context.Out() << value << u'\n';
 }
 
-// Stores the style held in context and puts it into effect; when that changes the sorting
-// rules the index is resorted, as confirming the style dialog does.
-void SaveStyle(CommandContext &context, IndexData &index)
-{
-    IndexConfiguration(context.Session().ConfigurationStore())
-        .Save(index.DatabaseObject(), context.Style());
-    ApplyOrFail(context, IndexData::ResortNotice::ConfigurationChanged,
-        IndexSession::Resort::WhenSortingChanged);
-}
-
 // A language is stored in its canonical form; a name no locale answers to is refused, since
 // the index would otherwise be resorted by no language at all.
 QString SortingLanguage(const QString &value)
@@ -111,7 +101,7 @@ void SetSetting(CommandContext &context, IndexData &index, const QString &sectio
     // Loading reads the new text as the program does (a value that does not convert keeps
     // its default) and saving writes it back in canonical form.
     IndexConfiguration(store).Load(index.DatabaseObject(), context.Style(), context.Ui());
-    SaveStyle(context, index);
+    context.SaveStyle();
 }
 
 // The variant asked for, 0 ("<Default>") when none is.
@@ -126,7 +116,7 @@ int VariantOf(CommandContext &context)
     return variant;
 }
 
-void ApplyStyle(CommandContext &context, IndexData &index, const QString &name)
+void ApplyStyle(CommandContext &context, const QString &name)
 {
     Configuration settingsStore;
     std::optional<UserStyles> userStyles;
@@ -156,10 +146,10 @@ void ApplyStyle(CommandContext &context, IndexData &index, const QString &name)
     if (!list.Choose(context.Style(), choice, variant))
         throw CliError(QStringLiteral("the style '%1' could not be read").arg(name));
     context.Style().IndexHasChanged = true;
-    SaveStyle(context, index);
+    context.SaveStyle();
 }
 
-void ApplyPreset(CommandContext &context, IndexData &index, const QString &name)
+void ApplyPreset(CommandContext &context, const QString &name)
 {
     const int preset = OutputPresets::Find(name);
     if (preset < 0) {
@@ -168,7 +158,7 @@ void ApplyPreset(CommandContext &context, IndexData &index, const QString &name)
     }
     OutputPresets::Apply(context.Style().Codes, preset);
     context.Style().IndexHasChanged = true;
-    SaveStyle(context, index);
+    context.SaveStyle();
 }
 
 } // namespace
@@ -241,9 +231,9 @@ void StyleCommands::Style(CommandContext &context)
         SetSetting(
             context, index, context.Positional(2), context.Positional(3), context.Positional(4));
     } else if (action == u"apply-style") {
-        ApplyStyle(context, index, context.Positional(2));
+        ApplyStyle(context, context.Positional(2));
     } else if (action == u"apply-preset") {
-        ApplyPreset(context, index, context.Positional(2));
+        ApplyPreset(context, context.Positional(2));
     } else {
         OpenConfiguration configuration(
             context.Session().ConfigurationStore(), index.DatabaseObject());

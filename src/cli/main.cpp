@@ -1,5 +1,6 @@
 #include "cli/CheckCommands.h"
 #include "cli/CliApplication.h"
+#include "cli/DataEntryListCommands.h"
 #include "cli/EditCommands.h"
 #include "cli/ExchangeCommands.h"
 #include "cli/FormatCommands.h"
@@ -31,7 +32,8 @@ int main(int argc, char *argv[])
         + tav::ViewCommands::Commands() + tav::HistoryCommands::Commands()
         + tav::EditCommands::Commands() + tav::SearchCommands::Commands()
         + tav::CheckCommands::Commands() + tav::UtilityCommands::Commands()
-        + tav::SpellCommands::Commands() + tav::FormatCommands::Commands());
+        + tav::SpellCommands::Commands() + tav::FormatCommands::Commands()
+        + tav::DataEntryListCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

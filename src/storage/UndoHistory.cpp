@@ -51,9 +51,10 @@ bool SameValue(sqlite3_value *a, sqlite3_value *b)
     case SQLITE_FLOAT:
         return sqlite3_value_double(a) == sqlite3_value_double(b);
     default: {
+        // An empty text or blob has no bytes to point at, and memcmp may not be given null.
         const int size = sqlite3_value_bytes(a);
         return size == sqlite3_value_bytes(b)
-            && std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b), size) == 0;
+            && (size == 0 || std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b), size) == 0);
     }
     }
 }

@@ -696,6 +696,78 @@ run edit "$edits" combine --records 1
 expect_failure "combine needs a field"
 run records "$edits" --flags
 expect_unchanged "refused edits change nothing" "$work/out" "$work/edits-before-refusals"
+# --- commands on one record: its entry or heading, cross-references, heading changes
+headed="$work/headed.tvx"
+run new "$headed"
+run add "$headed" --main "cats" --sub1 "diet" --page "12"
+run add "$headed" --main "cats" --sub1 "fleas" --page "15"
+run add "$headed" --main "felines" --page "see cats"
+headed_records() { # the records' headings and page in one line, "|" between fields
+    run records "$headed"
+    tail -n +2 "$work/out" | cut -f2-6 | tr '\t\n' '| '
+}
+headed_before=$(headed_records)
+run edit "$headed" duplicate-heading --records 2 --field main
+expect_output "duplicate-heading copies every record under the heading" \
+    'Duplicate Heading 2 records: added 4,5\n'
+run undo "$headed"
+run edit "$headed" convert-xref --records 3
+expect_success "convert-xref"
+[[ "$(headed_records)" == "cats|diet|||12 cats|fleas|||15 felines|diet|||12 felines|fleas|||15 " ]] &&
+    pass "a see reference becomes copies of its target's records" || fail "convert-xref" "$(headed_records)"
+run undo "$headed"
+run edit "$headed" propagate --records 1 --field main --with "Cats"
+[[ "$(headed_records)" == "Cats|diet|||12 Cats|fleas|||15 felines||||see cats " ]] &&
+    pass "propagate renames the heading in every record under it" || fail "propagate" "$(headed_records)"
+run undo "$headed"
+[[ "$(headed_records)" == "$headed_before" ]] &&
+    pass "undo gives the headed records back" || fail "undo of propagate" "$(headed_records)"
+run edit "$headed" convert-xref --records 1
+expect_failure "convert-xref needs a cross-reference"
+run edit "$headed" duplicate-entry --records 1,2
+expect_failure "duplicate-entry takes one record"
+run edit "$headed" duplicate-heading --records 1 --field page
+expect_failure "duplicate-heading takes a heading's field"
+# --- the data-entry lists an index keeps
+run lists "$headed" smartswap add "Upon"
+expect_success "lists adds a SmartSwap word"
+run lists "$headed" smartswap list
+grep -qx "upon" "$work/out" && pass "the word is kept in lower case" || fail "smartswap list" "$(cat "$work/out")"
+run lists "$headed" smartswap remove upon
+run lists "$headed" smartswap list
+grep -qx "upon" "$work/out" && fail "smartswap remove" "$(cat "$work/out")" || pass "lists removes a word"
+printf 'Of\nthe, by\n' >"$work/ignore.txt"
+run lists "$headed" ignore-words import "$work/ignore.txt"
+expect_resorted "new ignore words resort the index"
+run lists "$headed" ignore-words export "$work/ignore-out.txt"
+[[ "$(cat "$work/ignore-out.txt")" == $'of\nthe\nby' ]] &&
+    pass "lists exports one word a line" || fail "ignore-words export" "$(cat "$work/ignore-out.txt")"
+run lists "$headed" ignore-words add "in the"
+expect_failure "a list word is one word"
+run lists "$headed" ignore-words remove "with"
+expect_failure "removing a word that is not there"
+run lists "$headed" frobs list
+expect_failure "an unknown list"
+run lists "$headed" autoentry add "cats"
+expect_success "lists adds an AutoEntry heading"
+run lists "$headed" autoentry list
+expect_output "an AutoEntry row takes duplicate and swap with a space" 'Heading\tAction\tPromoteChar\ncats\t0\t \n'
+printf 'dogs\t1\t, \nSmith\n' >"$work/autoentry.txt"
+run lists "$headed" autoentry import "$work/autoentry.txt"
+expect_success "lists imports AutoEntry rows"
+run lists "$headed" autoentry export "$work/autoentry-out.txt"
+[[ "$(cat "$work/autoentry-out.txt")" == $'dogs\t1\t, \nSmith\t0\t ' ]] &&
+    pass "the import replaced the list" || fail "autoentry export" "$(cat "$work/autoentry-out.txt")"
+printf 'cats\t7\n' >"$work/bad-autoentry.txt"
+run lists "$headed" autoentry import "$work/bad-autoentry.txt"
+expect_failure "a bad AutoEntry row is refused"
+run lists "$headed" autoentry export "$work/autoentry-again.txt"
+expect_unchanged "a refused import changes nothing" "$work/autoentry-again.txt" "$work/autoentry-out.txt"
+run lists "$headed" autocomplete add "Smith"
+run lists "$headed" autocomplete add "smith"
+expect_success "AutoComplete keeps texts that differ in case"
+run lists "$headed" autocomplete add "Smith"
+expect_failure "an AutoComplete text is kept once"
 # --- find and replace
 searched="$work/searched.tvx"
 run new "$searched"

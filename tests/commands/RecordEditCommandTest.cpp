@@ -9,6 +9,7 @@ namespace tav {
 namespace {
 
 using namespace test;
+using namespace Qt::Literals::StringLiterals;
 using Kind = RecordEditCommand::Kind;
 
 // Headings, page and flags of a record as "Main / Sub1 / Sub2 / Sub3 | page | MD" (M
@@ -176,6 +177,145 @@ TEST_F(RecordEditCommandTest, AFieldTheCommandCannotTakeIsRefusedWithItsNotice)
     session.Style().SubheadingLevels = 1;
     EXPECT_FALSE(RecordEditCommand(session, ui).Run(Req(Kind::Demote, Ids({ 1 }), 2)).done);
     EXPECT_EQ(TakeMessages().size(), 1);
+    EXPECT_EQ(ReadRecords(path), stored);
+}
+
+// Records whose entries and headings are runs of neighbours in the sorted view.
+class CurrentRecordCommandTest : public RecordEditCommandTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        const auto record = [](const char *main, const char *sub1, const char *page) {
+            return Stored(
+                QString::fromUtf8(main), QString::fromUtf8(sub1), {}, {}, QString::fromUtf8(page));
+        };
+        path = MakeIndex(QStringLiteral("current.tvx"),
+            { record("cats", "diet", "12"), record("cats", "diet", "14"),
+                record("cats", "fleas", "15"), record("dogs", "diet", "20"),
+                record("dogs", "", "see also cats"), record("felines", "", "see cats"),
+                record("wild cats", "habitat", "see cats, fleas"),
+                record("pets", "felines", "See cats"), record("kittens", "", "see nothing") });
+        ASSERT_TRUE(files.OpenIndex(path, true));
+        session.Style().SubheadingLevels = 3;
+    }
+
+    // Runs the request on the sorted view and checks the records after it, and that Undo
+    // gives back the records before.
+    void RunAndUndo(const RecordEditCommand::Request &request, const QStringList &after)
+    {
+        IndexData &view = session.ViewIndex();
+        view.SetSortMode(IndexData::Sorted);
+        view.OpenDynaset(IndexData::View);
+        const QList<TestRecord> stored = ReadRecords(path);
+        const RecordBatch::Result result = RecordEditCommand(session, ui).Run(request);
+        ASSERT_TRUE(result.done);
+        EXPECT_EQ(After(), after);
+        UndoCommand(*view.DatabaseObject(), session.SortingRules(), ui)
+            .Run(UndoCommand::Direction::Undo);
+        EXPECT_EQ(ReadRecords(path), stored);
+    }
+
+    const QStringList untouched { QStringLiteral("cats / diet | 12"),
+        QStringLiteral("cats / diet | 14"), QStringLiteral("cats / fleas | 15"),
+        QStringLiteral("dogs / diet | 20"), QStringLiteral("dogs | see also cats"),
+        QStringLiteral("felines | see cats"),
+        QStringLiteral("wild cats / habitat | see cats, fleas"),
+        QStringLiteral("pets / felines | See cats"), QStringLiteral("kittens | see nothing") };
+
+    // untouched without the record of number, with added after it.
+    QStringList Without(int number, const QStringList &added) const
+    {
+        QStringList records = untouched;
+        records.removeAt(number - 1);
+        return records + added;
+    }
+};
+
+TEST_F(CurrentRecordCommandTest, CopiesTheRunAroundTheCurrentRecordAndConvertsCrossReferences)
+{
+    struct Case
+    {
+        const char *name;
+        RecordEditCommand::Request request;
+        QStringList after;
+    };
+    const Case cases[] = {
+        { "duplicate entry", Req(Kind::DuplicateEntry, Ids({ 2 })),
+            untouched
+                + QStringList { QStringLiteral("cats / diet | 12"),
+                    QStringLiteral("cats / diet | 14") } },
+        { "duplicate heading at Main", Req(Kind::DuplicateHeading, Ids({ 3 }), 1),
+            untouched
+                + QStringList { QStringLiteral("cats / diet | 12"),
+                    QStringLiteral("cats / diet | 14"), QStringLiteral("cats / fleas | 15") } },
+        { "duplicate heading at Sub1", Req(Kind::DuplicateHeading, Ids({ 3 }), 2),
+            untouched + QStringList { QStringLiteral("cats / fleas | 15") } },
+        { "duplicate main heading", Req(Kind::DuplicateMainHeading, Ids({ 4 })),
+            untouched
+                + QStringList { QStringLiteral("dogs | see also cats"),
+                    QStringLiteral("dogs / diet | 20") } },
+        { "see also: the heading's records are copied under the target",
+            Req(Kind::ConvertCrossReference, Ids({ 5 })),
+            Without(5, { QStringLiteral("cats / diet | 20") }) },
+        { "see: the target's records are copied under the reference's heading",
+            Req(Kind::ConvertCrossReference, Ids({ 6 })),
+            Without(6,
+                { QStringLiteral("felines / diet | 12"), QStringLiteral("felines / diet | 14"),
+                    QStringLiteral("felines / fleas | 15") }) },
+        { "see a subheading", Req(Kind::ConvertCrossReference, Ids({ 7 })),
+            Without(7, { QStringLiteral("wild cats / habitat | 15") }) },
+        { "see from a deeper heading keeps all its levels",
+            Req(Kind::ConvertCrossReference, Ids({ 8 })),
+            Without(8,
+                { QStringLiteral("pets / felines / diet | 12"),
+                    QStringLiteral("pets / felines / diet | 14"),
+                    QStringLiteral("pets / felines / fleas | 15") }) },
+        { "propagate a Main heading", Req(Kind::PropagateHeading, Ids({ 1 }), 1, {}, u"Cats"_s),
+            QStringList { QStringLiteral("Cats / diet | 12"), QStringLiteral("Cats / diet | 14"),
+                QStringLiteral("Cats / fleas | 15") }
+                + untouched.mid(3) },
+        { "propagate a subheading", Req(Kind::PropagateHeading, Ids({ 2 }), 2, {}, u"food"_s),
+            QStringList { QStringLiteral("cats / food | 12"), QStringLiteral("cats / food | 14") }
+                + untouched.mid(2) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunAndUndo(c.request, c.after);
+    }
+    EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
+TEST_F(CurrentRecordCommandTest, RefusalsChangeNothing)
+{
+    const QList<TestRecord> stored = ReadRecords(path);
+    const auto run = [this](Kind kind, int record) {
+        return RecordEditCommand(session, ui).Run(Req(kind, Ids({ record }), 1)).done;
+    };
+    EXPECT_FALSE(run(Kind::ConvertCrossReference, 1));
+    EXPECT_EQ(TakeMessages(),
+        QStringList { QStringLiteral("Notice: This function requires a cross-reference in the "
+                                     "Page field. None could be found.") });
+    // A "see" whose target heading is nowhere stays as it is, without a word.
+    EXPECT_FALSE(run(Kind::ConvertCrossReference, 9));
+    EXPECT_TRUE(TakeMessages().isEmpty());
+
+    session.Style().SortByPage = true;
+    const std::pair<Kind, QString> sortedByPage[] = {
+        { Kind::DuplicateEntry, QStringLiteral("Select Entry") },
+        { Kind::DuplicateHeading, QStringLiteral("Duplicate Heading") },
+        { Kind::DuplicateMainHeading, QStringLiteral("Duplicate Main Heading") },
+        { Kind::ConvertCrossReference, QStringLiteral("Convert Cross-references") },
+    };
+    for (const auto &[kind, name] : sortedByPage) {
+        EXPECT_FALSE(run(kind, 5));
+        const QStringList messages = TakeMessages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Notice: The ") + name
+            + QStringLiteral(" command cannot be used when the \"Sort this heading by page\"")))
+            << messages[0].toStdString();
+    }
     EXPECT_EQ(ReadRecords(path), stored);
 }
 

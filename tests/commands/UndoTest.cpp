@@ -384,6 +384,23 @@ TEST_F(UndoTest, StepWhoseRecordsChangedOutsideTheHistoryIsRefusedUntouched)
     EXPECT_TRUE(UndoHistory(Db()).NextUndo().has_value());
 }
 
+TEST_F(UndoTest, AddedRecordSelectedSinceIsTakenBackWithItsEmptyFields)
+{
+    // Selection marks change without a step, so Undo compares the record's other fields with
+    // what the step expects, empty ones (no page, no initials) among them.
+    Step(QStringLiteral("Add record"), [](IndexData &index) {
+        int status = 0;
+        index.AddEntry(QStringLiteral("fresh"), QString(), QString(), QString(), QString(), status);
+    });
+    At(*m_index, 9);
+    m_index->SetSelected(true);
+
+    EXPECT_EQ(Walk(Direction::Undo).stepsDone, 1);
+    EXPECT_TRUE(m_ui.messages.isEmpty());
+    m_index->OpenDynaset();
+    EXPECT_FALSE(m_index->FindRecord(9));
+}
+
 TEST_F(UndoTest, DamagedOrForeignHistoryIsDroppedAndRecordsStay)
 {
     struct Damage

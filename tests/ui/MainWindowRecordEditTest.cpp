@@ -7,10 +7,14 @@
 #include "storage/IndexData.h"
 #include "text/Sorting.h"
 #include "ui/dialogs/FieldPickerDialog.h"
+#include "ui/grid/DataEntryColumns.h"
 #include "ui/grid/TAVGrid.h"
+#include "ui/textbox/TAVTextBox.h"
 #include "ui/window/GridPane.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -99,6 +103,42 @@ TEST_F(MainWindowRecordEditTest, DemoteOfASelectionAsksForTheFieldAndItsSeparato
     Action(Command::SelectAll)->trigger();
     Action(Command::Demote)->trigger();
     EXPECT_EQ(Stored(), (QStringList { u"cats, wild | "_s, u"dogs; tame | "_s }));
+}
+
+TEST_F(MainWindowRecordEditTest, CellTextIsCutAndPastedThroughTheClipboard)
+{
+    Start({ MakeIndex(u"cells.tvx"_s, { u"alpha"_s, u"beta"_s }) });
+    responder.messages.clear();
+    ASSERT_EQ(Grid().Current(), u"1"_s);
+    ASSERT_EQ(Grid().FieldNo(), DataEntryColumns::Main);
+
+    // Cut empties the cell; the row is stored when it is left, one step of Undo.
+    Action(Command::Cut)->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"alpha"_s);
+    PressInGrid(Qt::Key_Down);
+    EXPECT_EQ(Stored(), (QStringList { u" | "_s, u"beta | "_s }));
+    Action(Command::Undo)->trigger();
+    EXPECT_EQ(Stored(), (QStringList { u"alpha | "_s, u"beta | "_s }));
+
+    // Text from another program replaces the cell as one line.
+    ASSERT_TRUE(Grid().NewCurrentRow(u"2"_s, Grid().Top(), Grid().GridCol()));
+    QApplication::clipboard()->setText(u"one\ttwo\r\nthree"_s);
+    Action(Command::Paste)->trigger();
+    EXPECT_EQ(Stored(), (QStringList { u"alpha | "_s, u"one two three | "_s }));
+
+    // In an open edit box Copy takes the selection.
+    PressInGrid(Qt::Key_F2);
+    ASSERT_TRUE(Grid().Editing());
+    auto *box = Grid().findChild<TAVTextBox *>();
+    box->selectAll();
+    Action(Command::Copy)->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"one two three"_s);
+    EXPECT_TRUE(responder.messages.isEmpty());
+
+    // Append New leaves the row for a new one below the last record.
+    Action(Command::AppendNew)->trigger();
+    EXPECT_TRUE(Grid().Appending());
+    EXPECT_EQ(Stored(), (QStringList { u"alpha | "_s, u"one two three | "_s }));
 }
 
 } // namespace

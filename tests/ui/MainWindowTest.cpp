@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::ImportIndexOptions, false, true },
         { Command::IndexOptions, false, true },
         { Command::Cut, false, true },
-        { Command::CollectPages, false, false },
+        { Command::CollectPages, false, true },
         { Command::Bold, false, true },
         { Command::CharacterMap, false, true },
         { Command::EditPrint, false, true },

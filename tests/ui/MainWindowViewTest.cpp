@@ -414,13 +414,8 @@ TEST_F(MainWindowViewTest, CellMenuFollowsItsCommandsAndGroups)
     showMenu();
     QList<Item> expected;
     for (const QString &caption : { u"Cu&t"_s, u"&Copy"_s, u"&Paste"_s, u"&Delete"_s,
-             u"D&uplicate"_s, u"Duplicate and &Swap"_s })
-        expected.append({ caption, true, true });
-    // Commands this build does not have yet.
-    for (const QString &caption :
-        { u"Duplicate Main &Heading and Group"_s, u"Duplicate Heading and &Group"_s })
-        expected.append({ caption, false, true });
-    for (const QString &caption : { u"Swap &Main, Sub1"_s, u"Pr&omote"_s, u"D&emote"_s,
+             u"D&uplicate"_s, u"Duplicate and &Swap"_s, u"Duplicate Main &Heading and Group"_s,
+             u"Duplicate Heading and &Group"_s, u"Swap &Main, Sub1"_s, u"Pr&omote"_s, u"D&emote"_s,
              u"Shift &Left"_s, u"Shift &Right"_s, u"Grou&p"_s })
         expected.append({ caption, true, true });
     EXPECT_EQ(shown, expected);

@@ -1,10 +1,14 @@
 #include "commands/edit/RecordEditCommand.h"
 
+#include "commands/edit/CrossReferenceConversion.h"
+#include "commands/edit/HeadingDuplicate.h"
+#include "commands/edit/HeadingPropagation.h"
 #include "commands/edit/HeadingShift.h"
 #include "commands/edit/PageCollection.h"
 #include "shell/IndexSession.h"
 #include "shell/ProgramSettings.h"
 #include "storage/Interaction.h"
+#include "storage/ViewRecordIds.h"
 
 #include <QStringList>
 
@@ -76,6 +80,16 @@ QString RecordEditCommand::Verb(Kind kind)
         return QStringLiteral("Delete");
     case Kind::Undelete:
         return QStringLiteral("Undelete");
+    case Kind::DuplicateEntry:
+        return HeadingDuplicate::Name(HeadingDuplicate::Scope::Entry);
+    case Kind::DuplicateHeading:
+        return HeadingDuplicate::Name(HeadingDuplicate::Scope::Heading);
+    case Kind::DuplicateMainHeading:
+        return HeadingDuplicate::Name(HeadingDuplicate::Scope::MainHeading);
+    case Kind::ConvertCrossReference:
+        return CrossReferenceConversion::Name();
+    case Kind::PropagateHeading:
+        return HeadingPropagation::Name();
     case Kind::PastePages:
         break;
     }
@@ -142,6 +156,10 @@ bool RecordEditCommand::RefuseField(Kind kind, int field)
             return false;
         Notice(QStringLiteral("Cannot Shift Right field \"Sub3\"."), IllegalTitle);
         return true;
+    case Kind::DuplicateHeading:
+    case Kind::PropagateHeading:
+        // Only the window reaches these, with the caret in a heading's column.
+        return field < HeadingShift::Main || field > HeadingShift::Sub3;
     case Kind::ShiftLeftToMain:
         if (HeadingShift::IsRaisable(field))
             return false;
@@ -215,6 +233,12 @@ RecordBatch::Result RecordEditCommand::Run(const Request &request)
     case Kind::ShiftLeftToMain:
         return batch.Rewrite(ids, verb, QStringLiteral("Shifting..."),
             [&](IndexRecord &record) { HeadingShift::ShiftLeftToMain(record, field); });
+    case Kind::DuplicateEntry:
+    case Kind::DuplicateHeading:
+    case Kind::DuplicateMainHeading:
+    case Kind::ConvertCrossReference:
+    case Kind::PropagateHeading:
+        return RunOnCurrent(request);
     case Kind::PastePages:
         break;
     }
@@ -227,6 +251,30 @@ RecordBatch::Result RecordEditCommand::Run(const Request &request)
     if (added.empty())
         return {};
     return batch.AddRecords(std::move(added), verb, QStringLiteral("Pasting pages..."));
+}
+
+RecordBatch::Result RecordEditCommand::RunOnCurrent(const Request &request)
+{
+    const RecordId current = request.records.front();
+    switch (request.kind) {
+    case Kind::DuplicateEntry:
+        return HeadingDuplicate(m_session, m_ui).Run(HeadingDuplicate::Scope::Entry, current);
+    case Kind::DuplicateHeading:
+        return HeadingDuplicate(m_session, m_ui)
+            .Run(HeadingDuplicate::Scope::Heading, current, request.field);
+    case Kind::DuplicateMainHeading:
+        return HeadingDuplicate(m_session, m_ui).Run(HeadingDuplicate::Scope::MainHeading, current);
+    case Kind::ConvertCrossReference:
+        return CrossReferenceConversion(m_session, m_ui).Run(current);
+    default:
+        break;
+    }
+    const std::optional<IndexRecord> before = m_session.Records().Read(current);
+    if (!before)
+        return {};
+    return HeadingPropagation(m_session, m_ui)
+        .Run(*before, request.field, request.with.value_or(QString()),
+            ViewRecordIds::InViewOrder(m_session.ViewIndex()));
 }
 
 } // namespace tav

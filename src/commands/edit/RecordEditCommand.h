@@ -36,6 +36,12 @@ public:
         Delete,
         Undelete,
         PastePages,
+        // These act on the first record of the selection as the current record.
+        DuplicateEntry,
+        DuplicateHeading, // the heading at field
+        DuplicateMainHeading,
+        ConvertCrossReference,
+        PropagateHeading, // the new text of field is with; over the records of the view
     };
 
     // Fields are named by level: 1 Main, 2 Sub1, 3 Sub2, 4 Sub3, 5 Page.
@@ -72,6 +78,8 @@ private:
     // Tells why field cannot be taken by the command; false when it can.
     bool RefuseField(Kind kind, int field);
     void Notice(const QString &text, const QString &title);
+    // The commands that act on the current record.
+    RecordBatch::Result RunOnCurrent(const Request &request);
 
     IndexSession &m_session;
     Interaction &m_ui;

@@ -124,6 +124,7 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::FirstLetterLower:
     case Command::FirstLetterUpper:
     case Command::CharacterMap:
+<<<<<<< HEAD
     case Command::Browse:
     case Command::FindAllPages:
     case Command::ReturnToLast:
@@ -138,6 +139,15 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::NamedGroup7:
     case Command::NamedGroup8:
     case Command::NamedGroup9:
+=======
+    case Command::DuplicateEntry:
+    case Command::DuplicateHeading:
+    case Command::DuplicateMainHeading:
+    case Command::ConvertCrossReference:
+    case Command::CollectPages:
+    case Command::PastePages:
+    case Command::AppendNew:
+>>>>>>> editing
         return true;
     default:
         return false;

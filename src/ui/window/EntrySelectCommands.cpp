@@ -1,6 +1,6 @@
 #include "ui/window/EntrySelectCommands.h"
 
-#include "generation/IndexStyle.h"
+#include "commands/edit/SortByPageRefusal.h"
 #include "shell/EntryRun.h"
 #include "shell/IndexSession.h"
 #include "shell/UserMessages.h"
@@ -71,18 +71,8 @@ void EntrySelectCommands::SelectRecord()
 
 bool EntrySelectCommands::RefusedWhileSortedByPage(const QString &commandName)
 {
-    if (!m_session.IsOpen())
-        return true;
-    if (!m_session.Style().SortByPage)
-        return false;
-    // Headings sorted by page are split by their locators, so the records of one entry need
-    // not be next to each other.
-    UserMessages::Notice(m_session.Ui(),
-        u"The "_s + commandName
-            + u" command cannot be used when the \"Sort this heading by page\" sorting "
-              u"option is in use. If you wish to use the feature, please turn off the "
-              u"sorting by page by choosing \"Options|Index Options\"."_s);
-    return true;
+    return !m_session.IsOpen()
+        || SortByPageRefusal::Refused(m_session, m_session.Ui(), commandName);
 }
 
 TAVGrid *EntrySelectCommands::PreparedGrid(bool replace)

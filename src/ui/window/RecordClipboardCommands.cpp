@@ -5,7 +5,9 @@
 #include "shell/IndexSession.h"
 #include "storage/Interaction.h"
 #include "ui/common/WaitCursor.h"
+#include "ui/grid/DataEntryColumns.h"
 #include "ui/grid/TAVGrid.h"
+#include "ui/textbox/TAVTextBox.h"
 #include "ui/window/GridBookmarks.h"
 #include "ui/window/GuardedCommand.h"
 #include "ui/window/MainActions.h"
@@ -47,12 +49,7 @@ void RecordClipboardCommands::Copy(bool cut)
     if (!grid)
         return;
     if (grid->Selection().IsEmpty()) {
-        // The edit box copies and cuts its own text with its keys.
-        if (grid->Editing() || cut) {
-            grid->Beep();
-            return;
-        }
-        QGuiApplication::clipboard()->setText(grid->Buffer().BufferedData(grid->FieldNo()));
+        CopyCell(*grid, cut);
         return;
     }
     grid->CommitAll(false);
@@ -86,6 +83,10 @@ void RecordClipboardCommands::Paste(bool fromPlainText)
     else if (data && !fromPlainText && data->hasFormat(RecordClipboardText::MimeType()))
         records = RecordClipboardText::FromPrivate(
             QString::fromUtf8(data->data(RecordClipboardText::MimeType())));
+    if (records.empty() && !fromPlainText && data && data->hasText()) {
+        PasteIntoCell(*grid);
+        return;
+    }
     if (records.empty()) {
         m_session.Ui().Message(fromPlainText
                 ? QStringLiteral("The clipboard holds no text to make records of.")
@@ -107,6 +108,58 @@ void RecordClipboardCommands::Paste(bool fromPlainText)
     for (const RecordId id : result.added)
         bookmarks.append(id.ToString());
     grid->SelectBookmarks(bookmarks);
+}
+
+void RecordClipboardCommands::CopyCell(TAVGrid &grid, bool cut)
+{
+    // The open edit box's selection goes with its formats, as the box's own keys take it.
+    if (grid.Editing()) {
+        TAVTextBox *box = grid.findChild<TAVTextBox *>();
+        if (cut)
+            box->cut();
+        else
+            box->copy();
+        return;
+    }
+    const int col = grid.FieldNo();
+    QGuiApplication::clipboard()->setText(grid.Buffer().BufferedData(col));
+    if (!cut)
+        return;
+    if (!CellTakesText(grid)) {
+        grid.Beep();
+        return;
+    }
+    // The row is stored when it is left, as after typing, and is then one step of Undo.
+    grid.Buffer().Edit(col, QString());
+    grid.viewport()->update();
+}
+
+void RecordClipboardCommands::PasteIntoCell(TAVGrid &grid)
+{
+    if (!CellTakesText(grid)) {
+        grid.Beep();
+        return;
+    }
+    // The edit box cleans pasted text as typed text is cleaned (tabs and line breaks become
+    // spaces); without one open, the text replaces the whole cell and the row is stored.
+    const bool wasEditing = grid.Editing();
+    if (!wasEditing)
+        grid.OpenEditBox();
+    TAVTextBox *box = grid.Editing() ? grid.findChild<TAVTextBox *>() : nullptr;
+    if (!box)
+        return;
+    if (!wasEditing)
+        box->selectAll();
+    box->paste();
+    if (!wasEditing)
+        grid.CommitAll(false);
+}
+
+bool RecordClipboardCommands::CellTakesText(const TAVGrid &grid)
+{
+    const int col = grid.FieldNo();
+    return col >= DataEntryColumns::Main && col <= DataEntryColumns::Page && grid.AllowEdit()
+        && grid.Columns().ColAllowEdit(col);
 }
 
 } // namespace tav

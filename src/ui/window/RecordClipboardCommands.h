@@ -15,8 +15,8 @@ class TAVGrid;
 // The Edit menu's Copy, Cut, Paste and Paste as Records for whole records: the grid's
 // selection goes onto the clipboard as the program's own type beside plain tab-separated
 // text, so no file is written anywhere; a paste adds the records at the end of the index and
-// selects them. Without a selection Copy takes the current cell's text; the edit box keeps
-// its own keys for its text.
+// selects them. Without a selection Copy and Cut take the open edit box's selection or the
+// current cell's text, and Paste puts text from the clipboard into the cell.
 class RecordClipboardCommands : public QObject
 {
 public:
@@ -27,6 +27,10 @@ private:
     void Copy(bool cut);
     void Paste(bool fromPlainText);
     TAVGrid *OpenGrid() const;
+    static void CopyCell(TAVGrid &grid, bool cut);
+    static void PasteIntoCell(TAVGrid &grid);
+    // Whether the caret's cell is a heading or page that may be typed into.
+    static bool CellTakesText(const TAVGrid &grid);
 
     IndexSession &m_session;
     std::function<TAVGrid *()> m_grid;
