@@ -124,6 +124,8 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::FirstLetterLower:
     case Command::FirstLetterUpper:
     case Command::CharacterMap:
+    case Command::Import:
+    case Command::Export:
         return true;
     default:
         return false;
