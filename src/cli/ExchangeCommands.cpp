@@ -240,15 +240,10 @@ void ExchangeCommands::IndexFields(CommandContext &context)
         throw CliError(QStringLiteral("--records: give record numbers such as 1,4-9,12"));
     context.OpenIndex(context.Positional(0));
     const RecordStore records = context.Session().Records();
-    std::vector<EmbeddedIndexEntry::Fields> fields;
-    for (const RecordId id :
-        RecordListOption::Parse(RecordsOption, context.Value(RecordsOption), records)) {
-        const IndexRecord record = records.Read(id).value();
-        fields.push_back({ record.headings[0], record.headings[1], record.headings[2],
-            record.headings[3], record.page });
-    }
+    const std::vector<RecordId> ids
+        = RecordListOption::Parse(RecordsOption, context.Value(RecordsOption), records);
     context.Out() << EmbeddedIndexEntry::DragTextOfRecords(
-        fields, context.SortingRules(), context.IsSet(SortInfoOption))
+        records.Read(ids), context.SortingRules(), context.IsSet(SortInfoOption))
                   << u'\n';
 }
 

@@ -2,6 +2,7 @@
 
 #include "generation/FormattingConverter.h"
 #include "generation/OutputCodes.h"
+#include "storage/IndexRecord.h"
 #include "text/Sorting.h"
 
 namespace tav {
@@ -53,12 +54,15 @@ QString EmbeddedIndexEntry::ForRecord(const Fields &stored, const Sorting &sorti
 }
 
 QString EmbeddedIndexEntry::DragTextOfRecords(
-    const std::vector<Fields> &records, const Sorting &sorting, bool includeSortInformation)
+    const std::vector<IndexRecord> &records, const Sorting &sorting, bool includeSortInformation)
 {
     const FormattingConverter converter(FormattingConverter::Target::Rtf, OutputCodes(), false);
     QStringList fields;
-    for (const Fields &record : records)
-        fields.append(ForRecord(record, sorting, converter, includeSortInformation));
+    for (const IndexRecord &record : records) {
+        const Fields stored { record.headings[0], record.headings[1], record.headings[2],
+            record.headings[3], record.page };
+        fields.append(ForRecord(stored, sorting, converter, includeSortInformation));
+    }
     return DragText(fields);
 }
 

@@ -10,6 +10,7 @@ namespace tav {
 
 class FormattingConverter;
 class Sorting;
+struct IndexRecord;
 
 // The index-entry field of a word processor (RTF "\xe") that stands for one record, as the
 // grid hands selected records to a word processor when they are dragged out of it.
@@ -32,9 +33,9 @@ public:
         const FormattingConverter &converter, bool includeSortInformation);
     // The drag data of several records: their fields as hidden text of one RTF document.
     static QString DragText(const QStringList &fields);
-    // The drag data of records given by their stored fields, in the order given.
-    static QString DragTextOfRecords(
-        const std::vector<Fields> &records, const Sorting &sorting, bool includeSortInformation);
+    // The drag data of stored records, in the order given.
+    static QString DragTextOfRecords(const std::vector<IndexRecord> &records,
+        const Sorting &sorting, bool includeSortInformation);
 };
 
 } // namespace tav

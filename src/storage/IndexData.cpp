@@ -948,11 +948,16 @@ bool IndexData::Insert(const PreparedEntry &prepared, bool checkUnmoved, int &st
     try {
         if (checkUnmoved)
             m_db->RequireUnmoved();
-        Statement &insert = CachedStatement(m_insertRow,
-            QStringLiteral("INSERT INTO ") + Bracket(m_tableName)
-                + QStringLiteral(" ([Entry],[Page],[Sort Key],[Page Key],[Selected],"
-                                 "[Marked],[Deleted],[DateCreated],[DateEdited],"
-                                 "[Owner],[Editor]) VALUES (?,?,?,?,0,0,0,?,?,?,?)"));
+        // The statement's text is put together for its first use only: an import inserts
+        // a million rows, and building it each time cost a sixth of every insert.
+        Statement &insert = m_insertRow
+            ? *m_insertRow
+            : CachedStatement(m_insertRow,
+                QStringLiteral("INSERT INTO ") + Bracket(m_tableName)
+                    + QStringLiteral(" ([Entry],[Page],[Sort Key],[Page Key],"
+                                     "[Selected],[Marked],[Deleted],[DateCreated],"
+                                     "[DateEdited],[Owner],[Editor]) VALUES "
+                                     "(?,?,?,?,0,0,0,?,?,?,?)"));
         const QString now = NowText();
         insert.Bind(1, prepared.entry)
             .Bind(2, prepared.page)

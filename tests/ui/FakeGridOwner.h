@@ -55,6 +55,7 @@ public:
     void ShowContextMenu(const QPoint &globalPos) override;
     void SelectEntry(bool add) override;
     bool AcceptsDrags() override { return acceptsDrags; }
+    bool DragsRecordsOut() override { return dragsRecordsOut; }
     void DropCell(const GridCellDrop &drop) override;
     void DragRecordsOut(const QStringList &bookmarks) override;
 
@@ -67,8 +68,10 @@ public:
     bool cancelAppend = false;
     bool failAppend = false;
     int failingField = -1;
-    // Drags are carried out (and logged) only when asked to.
+    // Drags of cell contents and of the selected records are carried out (and logged) only
+    // when asked to.
     bool acceptsDrags = false;
+    bool dragsRecordsOut = false;
     // A walk onto this record fails, as a broken record source would.
     QString failingBookmark;
 

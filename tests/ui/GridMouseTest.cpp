@@ -335,20 +335,23 @@ TEST_F(GridMouseTest, DragsStartOnlyWhenTheOwnerCarriesThemOut)
     struct Case
     {
         const char *what;
-        bool accepts;
+        bool cellsTaken; // the owner carries out drags of cell contents
+        bool recordsTaken; // and of the selected records
         QStringList selected;
         QStringList dragged; // the owner's log of drags
         int current; // after the release
         QStringList marked;
     };
     const Case cases[] = {
-        { "cell contents, no taker", false, {}, {}, 2, {} },
-        { "selected records", true, Ids(5, 6), { QStringLiteral("drag out 5,6") }, 1, Ids(5, 6) },
-        { "selected records, no taker", false, Ids(5, 6), {}, 2, {} },
+        { "cell contents, records taken only", false, true, {}, {}, 2, {} },
+        { "selected records", false, true, Ids(5, 6), { QStringLiteral("drag out 5,6") }, 1,
+            Ids(5, 6) },
+        { "selected records, cells taken only", true, false, Ids(5, 6), {}, 2, {} },
     };
     for (const Case &c : cases) {
         grid.ShowRecords(QString(), QString());
-        owner.acceptsDrags = c.accepts;
+        owner.acceptsDrags = c.cellsTaken;
+        owner.dragsRecordsOut = c.recordsTaken;
         grid.SelectBookmarks(c.selected);
         TakeLog();
         MousePress(CellPoint(2, Main));

@@ -162,6 +162,7 @@ TEST_F(IndexOptionsDialogTest, EveryTabsEditIsStoredOnOk)
 
         QWidget &output = Tab(dialog, u"Output Format"_s);
         Pick(FieldOf<QComboBox>(output, u"&Format:"_s), u"HTML"_s);
+        Type(FieldOf<QLineEdit>(output, u"En dash:"_s), u"~150"_s);
         dialog.accept();
     });
     Action(Command::IndexOptions)->trigger();
@@ -189,6 +190,7 @@ TEST_F(IndexOptionsDialogTest, EveryTabsEditIsStoredOnOk)
     EXPECT_TRUE(stored.IgnoreDuplicatePageRefs);
     EXPECT_EQ(stored.Codes.PresetCode, PresetHtml);
     EXPECT_EQ(stored.Codes.UserFileName, u"HTM"_s);
+    EXPECT_EQ(stored.Codes.Endash, QString(QChar(150)));
     EXPECT_TRUE(stored.IndexHasChanged);
     // The resort for the new subheading levels, then the notice about "Bottom" references.
     ASSERT_EQ(responder.messages.size(), 2);

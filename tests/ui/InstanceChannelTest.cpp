@@ -77,6 +77,21 @@ TEST(InstanceChannelTest, LaterCopyFindsTheFirstAndHandsOverItsFile)
     EXPECT_EQ(first.Requests().size(), 3);
 }
 
+TEST(InstanceChannelTest, BroadcastReachesEveryCopyThatRuns)
+{
+    // A copy refused an index asks them all; only the one that holds it comes forward.
+    QTemporaryDir folder;
+    RunningCopy first(folder.path());
+    RunningCopy second(folder.path());
+    ASSERT_TRUE(first.Listening() && second.Listening());
+    InstanceChannel(folder.path()).Broadcast(u"/tmp/book.tvx"_s);
+    for (RunningCopy *copy : { &first, &second }) {
+        for (int wait = 0; wait < 100 && copy->Requests().isEmpty(); ++wait)
+            QThread::msleep(10);
+        EXPECT_EQ(copy->Requests(), QStringList { u"/tmp/book.tvx"_s });
+    }
+}
+
 TEST(InstanceChannelTest, SocketLeftByAnEndedCopyIsTakenOver)
 {
     QTemporaryDir folder;

@@ -85,10 +85,10 @@ TEST_F(MainWindowTest, CommandsFollowTheOpenIndex)
         { Command::About, true, true },
         { Command::SelectAll, false, true },
         // Present, but not part of this build: never enabled.
-        { Command::Import, false, false },
-        { Command::Export, false, false },
         { Command::ProgramOptions, false, false },
         // Built.
+        { Command::Import, true, true },
+        { Command::Export, false, true },
         { Command::PrintDraft, false, true },
         { Command::PrintSetup, true, true },
         { Command::ExportIndexOptions, false, true },

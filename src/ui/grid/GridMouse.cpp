@@ -153,9 +153,9 @@ bool GridMouse::ScrollTick(GridAutoScroll::Step step)
 void GridMouse::StartDrag(const QPoint &point, Qt::KeyboardModifiers modifiers)
 {
     m_dragFrom.reset();
-    if (!m_owner.AcceptsDrags())
-        return;
     if (!m_selection.IsEmpty()) {
+        if (!m_owner.DragsRecordsOut())
+            return;
         // The owner runs the drag of the records to its end; the press chose no cell.
         m_remembered.reset();
         m_dragType = RecordsDrag;
@@ -163,6 +163,8 @@ void GridMouse::StartDrag(const QPoint &point, Qt::KeyboardModifiers modifiers)
         m_dragType = NoDrag;
         return;
     }
+    if (!m_owner.AcceptsDrags())
+        return;
     // The contents travel as stored in the row's buffer, not half-typed in an open box.
     m_grid.CloseEditBox();
     m_dragType = CellDrag;

@@ -94,9 +94,11 @@ public:
     virtual void SelectEntry(bool add) { (void)add; }
 
     // Drags. A grid starts none unless its owner carries them out, so that no drag ends in a
-    // drop that silently does nothing: a cell's contents dropped on another cell, and the
-    // selected records dragged out of the grid (the owner runs that drag to its end).
+    // drop that silently does nothing: a cell's contents dropped on another cell
+    // (AcceptsDrags), and the selected records dragged out of the grid (DragsRecordsOut; the
+    // owner runs that drag to its end). Each is asked only for its own kind of drag.
     virtual bool AcceptsDrags() { return false; }
+    virtual bool DragsRecordsOut() { return false; }
     virtual void DropCell(const GridCellDrop &drop) { (void)drop; }
     virtual void DragRecordsOut(const QStringList &bookmarks) { (void)bookmarks; }
 };

@@ -85,6 +85,12 @@ void NotifyingGridOwner::SelectEntry(bool add)
         m_notices.selectEntry(add);
 }
 
+void NotifyingGridOwner::DragRecordsOut(const QStringList &bookmarks)
+{
+    if (m_notices.dragRecordsOut)
+        m_notices.dragRecordsOut(bookmarks);
+}
+
 void NotifyingGridOwner::Resize()
 {
     Tell(m_notices.resized);

@@ -26,6 +26,8 @@ public:
         std::function<void(bool add)> selectEntry;
         std::function<void()> resized; // the grid was resized
         std::function<void()> stepRecorded; // a stored row became a step of the undo history
+        // the selected records, by bookmark in selection order, are dragged out of the grid
+        std::function<void(const QStringList &)> dragRecordsOut;
     };
 
     // Each stored row is one step of the undo history, which keeps at most undoDepth steps.
@@ -39,6 +41,8 @@ public:
     void ShowContextMenu(const QPoint &globalPos) override;
     void SelectEntry(bool add) override;
     void Resize() override;
+    bool DragsRecordsOut() override { return bool(m_notices.dragRecordsOut); }
+    void DragRecordsOut(const QStringList &bookmarks) override;
 
 private:
     static void Tell(const std::function<void()> &notice);

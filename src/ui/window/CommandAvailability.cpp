@@ -124,7 +124,6 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::FirstLetterLower:
     case Command::FirstLetterUpper:
     case Command::CharacterMap:
-<<<<<<< HEAD
     case Command::Browse:
     case Command::FindAllPages:
     case Command::ReturnToLast:
@@ -139,15 +138,14 @@ bool CommandAvailability::IsBuilt(Command command)
     case Command::NamedGroup7:
     case Command::NamedGroup8:
     case Command::NamedGroup9:
-=======
     case Command::DuplicateEntry:
     case Command::DuplicateHeading:
     case Command::DuplicateMainHeading:
     case Command::ConvertCrossReference:
     case Command::CollectPages:
     case Command::PastePages:
-    case Command::AppendNew:
->>>>>>> editing
+    case Command::Import:
+    case Command::Export:
         return true;
     default:
         return false;

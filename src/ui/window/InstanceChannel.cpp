@@ -55,6 +55,19 @@ bool InstanceChannel::HandOff(const QString &request)
     return false;
 }
 
+void InstanceChannel::Broadcast(const QString &request)
+{
+    for (int slot = 1; slot <= Slots; ++slot) {
+        QLocalSocket socket;
+        socket.connectToServer(SlotName(slot));
+        if (!socket.waitForConnected(ConnectTimeout))
+            continue;
+        socket.write(request.toUtf8() + '\n');
+        socket.waitForBytesWritten(ConnectTimeout);
+        socket.disconnectFromServer();
+    }
+}
+
 bool InstanceChannel::Listen()
 {
     if (IsListening())

@@ -27,6 +27,9 @@ public:
     // Gives request (see StartupRequest::HandOffText) to the first copy that answers; true
     // once that copy has taken it.
     bool HandOff(const QString &request);
+    // Sends request to every copy that listens, this one included, without waiting for
+    // answers, so that a copy busy with a dialog holds up nobody.
+    void Broadcast(const QString &request);
     // Takes the first slot no copy answers on. False when none could be taken.
     bool Listen();
     bool IsListening() const;

@@ -17,10 +17,14 @@
 #include "storage/IndexData.h"
 #include "storage/Interaction.h"
 #include "ui/window/GuardedCommand.h"
+#include "ui/window/ImportExportCommands.h"
+#include "ui/window/InstanceChannel.h"
 #include "ui/window/MainActions.h"
+#include "ui/window/StartupRequest.h"
 #include "ui/window/TemplateCommands.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace tav {
 
@@ -36,11 +40,15 @@ MainCommands::MainCommands(
     , m_actions(actions)
     , m_files(files)
     , m_settingsFile(settingsFile)
+    , m_exchange(std::make_unique<ImportExportCommands>(files, qobject_cast<QWidget *>(parent)))
 {
     Bind(Command::New, [this] { m_files.NewIndex(false); });
     // A new index takes the templates folder's default template.
     m_files.SetDefaultTemplateImport(
         [this](const QString &path) { TemplateCommands(m_files).ImportDefault(path); });
+    m_files.SetHolderShow([](const QString &path) {
+        InstanceChannel().Broadcast(StartupRequest::ShowHolderText(path));
+    });
     Bind(Command::Open, [this] { m_files.OpenIndex(QString(), false); });
     Bind(Command::Close, [this] { m_files.CloseIndex(); });
     Bind(Command::Save, [this] { Save(); });
@@ -65,9 +73,16 @@ MainCommands::MainCommands(
         if (CommittedSession())
             TemplateCommands(m_files).ImportOptions();
     });
+    Bind(Command::Import, [this] {
+        if (m_exchange->Import())
+            Q_EMIT StepRecorded();
+    });
+    Bind(Command::Export, [this] { m_exchange->Export(); });
     connect(&m_actions, &MainActions::RecentFileChosen, this,
         [this](int slot) { RunGuarded([this, slot] { m_files.OpenRecentFile(slot); }); });
 }
+
+MainCommands::~MainCommands() = default;
 
 void MainCommands::Bind(Command command, std::function<void()> work)
 {

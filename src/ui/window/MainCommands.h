@@ -5,9 +5,11 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 namespace tav {
 
+class ImportExportCommands;
 class IndexFiles;
 class IndexSession;
 class MainActions;
@@ -23,6 +25,7 @@ class MainCommands : public QObject
 public:
     MainCommands(MainActions &actions, IndexFiles &files, ProgramSettingsFile &settingsFile,
         QObject *parent = nullptr);
+    ~MainCommands() override;
 
     // Save: the program settings and the open index's style and working state.
     void Save();
@@ -47,6 +50,7 @@ private:
     MainActions &m_actions;
     IndexFiles &m_files;
     ProgramSettingsFile &m_settingsFile;
+    std::unique_ptr<ImportExportCommands> m_exchange;
 };
 
 } // namespace tav

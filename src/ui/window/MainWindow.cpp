@@ -33,6 +33,7 @@
 #include "ui/window/MainStatusBar.h"
 #include "ui/window/NamedGroupCommands.h"
 #include "ui/window/RecordClipboardCommands.h"
+#include "ui/window/RecordDragOut.h"
 #include "ui/window/RecordEditCommands.h"
 #include "ui/window/RecordUtilityCommands.h"
 #include "ui/window/ReportCommands.h"
@@ -411,13 +412,25 @@ void MainWindow::PostCommand(const QString &command)
     m_deferred->Post(command);
 }
 
+void MainWindow::BringToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+}
+
 void MainWindow::HandleRequest(const QString &request)
 {
     if (request.isEmpty())
         return;
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    raise();
-    activateWindow();
+    // Another copy was refused an index: only the copy that holds it comes forward.
+    const QString shown = StartupRequest::ShowHolderPath(request);
+    if (!shown.isEmpty()) {
+        if (m_session->IsOpen() && IndexPath::SamePath(shown, m_session->Path()))
+            BringToFront();
+        return;
+    }
+    BringToFront();
     // A dialog or long operation of this copy is under way: the request waits its turn.
     if (m_ui->IsBusy() || QApplication::activeModalWidget() || !m_activated) {
         QTimer::singleShot(500, this, [this, request] { HandleRequest(request); });
@@ -488,6 +501,10 @@ void MainWindow::IndexOpened()
     };
     notices.resized = [this] { m_columnCommands->GridResized(); };
     notices.stepRecorded = [this] { m_undoCommands->Refresh(); };
+    notices.dragRecordsOut = [this](const QStringList &bookmarks) {
+        RecordDragOut(m_session->Records(), m_session->SortingRules(), m_settings.EmbedSortInfo)
+            .Run(bookmarks, this);
+    };
     m_gridPane = std::make_unique<GridPane>(
         m_session->ViewIndex(), *m_ui, m_settings, std::move(notices), m_working);
     m_working->SetGrid(m_gridPane->Widget());

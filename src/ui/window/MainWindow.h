@@ -68,7 +68,8 @@ public:
     ~MainWindow() override;
 
     // A request handed over by a later start of the program ("/n" or an index path); it is
-    // carried out once no dialog or long operation is in the way.
+    // carried out once no dialog or long operation is in the way. A copy refused an index
+    // asks the one that holds it to come to the front.
     void HandleRequest(const QString &request);
     // A command text for the main window's own context (see DeferredCommands).
     void PostCommand(const QString &command);
@@ -130,6 +131,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void BringToFront();
     void LoadSettings();
     void RestoreWindow();
     void FirstActivation();

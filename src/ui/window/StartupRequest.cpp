@@ -26,6 +26,23 @@ QString StartupRequest::HandOffText() const
     return openPath.isEmpty() ? QString() : QFileInfo(openPath).absoluteFilePath();
 }
 
+namespace {
+
+// A command line never starts with a control character, so no file request can look like it.
+const QString ShowHolderMark = QStringLiteral("\x01show\t");
+
+} // namespace
+
+QString StartupRequest::ShowHolderText(const QString &path)
+{
+    return ShowHolderMark + path;
+}
+
+QString StartupRequest::ShowHolderPath(const QString &request)
+{
+    return request.startsWith(ShowHolderMark) ? request.mid(ShowHolderMark.size()) : QString();
+}
+
 StartupRequest StartupRequest::Resolve(
     const QStringList &arguments, const ProgramSettings &settings, bool otherCopyRunning)
 {

@@ -19,6 +19,11 @@ struct StartupRequest
     // here, since the other copy runs in another folder.
     QString HandOffText() const;
 
+    // The request to the copy that holds the index at path to bring its window to the front,
+    // and the path such a request names (empty for any other request).
+    static QString ShowHolderText(const QString &path);
+    static QString ShowHolderPath(const QString &request);
+
     // The arguments after the program's name, joined as one command line with the double
     // quotes removed (a file manager may quote a path with spaces).
     static StartupRequest FromCommandLine(const QStringList &arguments);

@@ -76,7 +76,13 @@ QLineEdit *StyleFieldBinder::Text(Access<QString> field, QWidget *parent)
 QLineEdit *StyleFieldBinder::Code(Access<QString> field, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
-    Bind([this, edit, field] { ShowText(edit, CodeFieldText::Shown(field(m_style))); });
+    // A text that already stands for the stored code stays as typed: every keystroke reloads
+    // the page, and "~", the start of "~150", would otherwise be shown as "~~" under the
+    // cursor and the rest typed after it.
+    Bind([this, edit, field] {
+        if (CodeFieldText::Stored(edit->text()) != field(m_style))
+            edit->setText(CodeFieldText::Shown(field(m_style)));
+    });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this, field](const QString &text) {
         field(m_style) = CodeFieldText::Stored(text);
         Edited();
