@@ -47,11 +47,12 @@ void LocatorListCheck::CheckEntry(
     const ScanRecord &entry = records[first];
     const QString shown
         = ShownText(entry.HeadingPath() + QStringLiteral(", ") + pages.join(QStringLiteral(", ")));
+    // The locators are what is questioned, so the problem leads to the page.
     if (qsizetype(locators.size()) > m_maxLocators)
         problems.push_back(
-            { entry.record, ScanRecord::MainColumn, ErrorScanMessages::TooManyLocators, shown });
+            { entry.record, ScanRecord::PageColumn, ErrorScanMessages::TooManyLocators, shown });
     if (const int finding = FirstFinding(locators))
-        problems.push_back({ entry.record, ScanRecord::MainColumn, finding, shown });
+        problems.push_back({ entry.record, ScanRecord::PageColumn, finding, shown });
 }
 
 int LocatorListCheck::FirstFinding(const std::vector<ReadLocator> &locators)

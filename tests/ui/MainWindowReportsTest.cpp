@@ -7,8 +7,10 @@
 #include "checks/ErrorScanMessages.h"
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
+#include "storage/RecordStore.h"
 #include "ui/dialogs/ErrorScanResultsWindow.h"
 #include "ui/dialogs/StatisticsDialog.h"
+#include "ui/grid/DataEntryColumns.h"
 #include "ui/grid/TAVGrid.h"
 #include "ui/window/GridPane.h"
 #include "ui/window/ReportCommands.h"
@@ -106,6 +108,64 @@ TEST_F(MainWindowReportsTest, ProblemsLeadTheGridToTheirRecords)
     kinds->setCurrentIndex(kinds->findData(int(ErrorScanMessages::ReversedRange)));
     ASSERT_EQ(window->Reports().Results()->ListedProblems().size(), 1u);
     EXPECT_EQ(Grid().Current(), u"3"_s);
+}
+
+TEST_F(MainWindowReportsTest, ResultsPlaceTheCaretFixAndMergeInOneStepEach)
+{
+    const QString path = MakeRecords(u"fixes.tvx"_s,
+        { { u"cats"_s, u"see rodents"_s }, { u"cats"_s, u"5"_s }, { u"dogs"_s, QString() },
+            { u"dogs"_s, u"12"_s, u"domestic"_s }, { u"mice"_s, u"5-9"_s }, { u"mice"_s, u"7"_s },
+            { u"rodents"_s, u"8"_s } });
+    Start({ path });
+    responder.steps.push_back([](QDialog &dialog) { dialog.accept(); });
+    Action(Command::ErrorScan)->trigger();
+    Settle();
+    ErrorScanResultsWindow *results = window->Reports().Results();
+    ASSERT_NE(results, nullptr);
+    auto *list = results->findChild<QListWidget *>();
+    QPushButton *fix = ButtonNamed(*results, u"&Fix"_s);
+    QPushButton *merge = ButtonNamed(*results, u"&Merge"_s);
+    ASSERT_TRUE(list && fix && merge);
+    const auto choose = [&](int kind) {
+        const ScanProblems listed = results->ListedProblems();
+        for (size_t row = 0; row < listed.size(); ++row) {
+            if (listed[row].messageNumber == kind) {
+                list->setCurrentRow(int(row));
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto caretColumn = [&] { return Grid().Columns().ColOrder(Grid().GridCol()); };
+
+    // A questionable locator list leads to the page of its record.
+    ASSERT_TRUE(choose(ErrorScanMessages::LocatorInsideRange));
+    EXPECT_EQ(Grid().Current(), u"5"_s);
+    EXPECT_EQ(caretColumn(), DataEntryColumns::Page);
+    EXPECT_FALSE(fix->isEnabled());
+    EXPECT_FALSE(merge->isEnabled());
+
+    ASSERT_TRUE(choose(ErrorScanMessages::SeeWithLocators));
+    EXPECT_EQ(Grid().Current(), u"1"_s);
+    ASSERT_TRUE(fix->isEnabled());
+    fix->click();
+    Settle();
+    EXPECT_EQ(window->Session().Records().Read(RecordId(1))->page, u"see also rodents"_s);
+    EXPECT_FALSE(choose(ErrorScanMessages::SeeWithLocators));
+    EXPECT_TRUE(choose(ErrorScanMessages::LocatorInsideRange));
+    EXPECT_EQ(Action(Command::Undo)->text().remove(u'&'), u"Undo Fix Cross-reference 1 record"_s);
+
+    ASSERT_TRUE(choose(ErrorScanMessages::OrphanedSubheading));
+    ASSERT_TRUE(merge->isEnabled());
+    responder.steps.push_back([](QDialog &dialog) { dialog.accept(); });
+    merge->click();
+    Settle();
+    EXPECT_FALSE(choose(ErrorScanMessages::OrphanedSubheading));
+    EXPECT_TRUE(choose(ErrorScanMessages::LocatorInsideRange));
+    EXPECT_EQ(Action(Command::Undo)->text().remove(u'&'), u"Undo Merge Orphan Subheadings"_s);
+    Action(Command::Undo)->trigger();
+    Settle();
+    EXPECT_EQ(Action(Command::Undo)->text().remove(u'&'), u"Undo Fix Cross-reference 1 record"_s);
 }
 
 TEST_F(MainWindowReportsTest, CleanIndexSaysSo)

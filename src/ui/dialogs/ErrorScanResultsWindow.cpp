@@ -13,10 +13,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace tav {
@@ -45,16 +47,13 @@ ErrorScanResultsWindow::ErrorScanResultsWindow(
     , m_details(new QTextEdit(this))
     , m_detailsButton(new QPushButton(QStringLiteral("De&tails >>"), this))
     , m_delete(new QPushButton(QStringLiteral("&Delete"), this))
+    , m_fix(new QPushButton(QStringLiteral("&Fix"), this))
+    , m_merge(new QPushButton(QStringLiteral("&Merge"), this))
 {
     setWindowTitle(QStringLiteral("Error Scan Results"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    m_kinds->addItem(QStringLiteral("All problems"), 0);
-    std::set<int> kinds;
-    for (const ErrorScanProblem &problem : m_problems)
-        kinds.insert(problem.messageNumber);
-    for (const int kind : kinds)
-        m_kinds->addItem(ErrorScanMessages::Message(kind), kind);
+    FillKinds();
     m_description->setWordWrap(true);
     m_details->setReadOnly(true);
     m_details->hide();
@@ -63,7 +62,7 @@ ErrorScanResultsWindow::ErrorScanResultsWindow(
     auto *save = new QPushButton(QStringLiteral("&Save..."), this);
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : { m_detailsButton, m_delete, print, save })
+    for (QPushButton *button : { m_detailsButton, m_delete, m_fix, m_merge, print, save })
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -81,11 +80,65 @@ ErrorScanResultsWindow::ErrorScanResultsWindow(
     connect(m_list, &QListWidget::currentRowChanged, this, &ErrorScanResultsWindow::ShowCurrent);
     connect(m_detailsButton, &QPushButton::clicked, this, &ErrorScanResultsWindow::ToggleDetails);
     connect(m_delete, &QPushButton::clicked, this, &ErrorScanResultsWindow::DeleteCurrent);
+    connect(m_fix, &QPushButton::clicked, this, [this] {
+        if (const ErrorScanProblem *problem = Current())
+            Q_EMIT FixRequested(*problem);
+    });
+    connect(m_merge, &QPushButton::clicked, this, &ErrorScanResultsWindow::MergeRequested);
     connect(print, &QPushButton::clicked, this, &ErrorScanResultsWindow::Print);
     connect(save, &QPushButton::clicked, this, &ErrorScanResultsWindow::Save);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     resize(640, 420);
     Fill();
+}
+
+std::optional<CrossReferenceFix::Kind> ErrorScanResultsWindow::FixFor(int messageNumber)
+{
+    switch (messageNumber) {
+    case ErrorScanMessages::SeeWithLocators:
+    case ErrorScanMessages::SeeWithSubheadings:
+        return CrossReferenceFix::Kind::SeeToSeeAlso;
+    case ErrorScanMessages::FormattedLead:
+        return CrossReferenceFix::Kind::PlainLead;
+    default:
+        return std::nullopt;
+    }
+}
+
+void ErrorScanResultsWindow::FillKinds()
+{
+    const QSignalBlocker quiet(m_kinds);
+    const int chosen = m_kinds->currentData().toInt();
+    m_kinds->clear();
+    m_kinds->addItem(QStringLiteral("All problems"), 0);
+    std::set<int> kinds;
+    for (const ErrorScanProblem &problem : m_problems)
+        kinds.insert(problem.messageNumber);
+    for (const int kind : kinds)
+        m_kinds->addItem(ErrorScanMessages::Message(kind), kind);
+    m_kinds->setCurrentIndex(std::max(0, m_kinds->findData(chosen)));
+}
+
+void ErrorScanResultsWindow::SetProblems(ScanProblems problems)
+{
+    const int row = m_list->currentRow();
+    m_problems = std::move(problems);
+    FillKinds();
+    Fill();
+    if (row > 0)
+        m_list->setCurrentRow(std::min(row, m_list->count() - 1));
+}
+
+void ErrorScanResultsWindow::DropProblems(const RecordChanges &changes, int messageNumber)
+{
+    ScanProblems kept;
+    for (const ErrorScanProblem &problem : m_problems) {
+        const bool changed = std::binary_search(
+            changes.records.begin(), changes.records.end(), RecordId(problem.record));
+        if (problem.messageNumber != messageNumber || !changed)
+            kept.push_back(problem);
+    }
+    SetProblems(std::move(kept));
 }
 
 void ErrorScanResultsWindow::Fill()
@@ -115,6 +168,8 @@ void ErrorScanResultsWindow::ShowCurrent()
 {
     const ErrorScanProblem *problem = Current();
     m_delete->setEnabled(problem != nullptr);
+    m_fix->setEnabled(problem && FixFor(problem->messageNumber));
+    m_merge->setEnabled(problem && problem->messageNumber == ErrorScanMessages::OrphanedSubheading);
     m_description->setText(
         problem ? ErrorScanMessages::Message(problem->messageNumber) : QString());
     m_details->setPlainText(problem ? ErrorScanMessages::Details(problem->messageNumber)

@@ -12,6 +12,7 @@
 #include "ui/window/GridPane.h"
 #include "ui/window/GuardedCommand.h"
 #include "ui/window/MainActions.h"
+#include "ui/window/RecordFieldShow.h"
 #include "ui/window/ViewCommandWindow.h"
 
 #include <QAction>
@@ -94,18 +95,7 @@ void FindReplaceCommands::ShowMatch(qint32 record, int field)
     GridPane *pane = m_window.Grid();
     if (!pane)
         return;
-    TAVGrid &grid = pane->Grid();
-    grid.ShowRecords(QString(), QString::number(record));
-    // Grid columns are numbered as the record's fields + 1.
-    const int column = field + 1;
-    const GridColumns &columns = grid.Columns();
-    for (int position = 1; position <= columns.GridCols(); ++position) {
-        if (columns.ColOrder(position) == column && columns.ColVisible(column)) {
-            grid.MoveToGivenColumn(position);
-            return;
-        }
-    }
-    grid.FirstCell();
+    RecordFieldShow::Show(pane->Grid(), record, field);
 }
 
 void FindReplaceCommands::ShowGroup(const QList<qint32> &records)

@@ -1,5 +1,6 @@
 #include "ui/window/ReportCommands.h"
 
+#include "checks/ErrorScanMessages.h"
 #include "checks/IndexErrorScan.h"
 #include "checks/OrphanSubheadingMerge.h"
 #include "checks/StatisticsReport.h"
@@ -19,6 +20,7 @@
 #include "ui/grid/TAVGrid.h"
 #include "ui/window/GuardedCommand.h"
 #include "ui/window/MainActions.h"
+#include "ui/window/RecordFieldShow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,26 +50,27 @@ ReportCommands::ReportCommands(MainActions &actions, IndexSession &session,
         [this] { GuardedCommand::Run(m_session.Ui(), [this] { RunMergeOrphans(); }); });
 }
 
-void ReportCommands::RunMergeOrphans()
+RecordChanges ReportCommands::RunMergeOrphans()
 {
     if (!CommitGrid())
-        return;
+        return {};
     ViewModes modes(m_session, m_view());
     // The merge flags the records it changes, which a group of flagged records would hide.
     if (modes.ViewMode() == ViewModes::Grouped)
         modes.SetViewMode(ViewModes::AsEntered);
     const std::optional<MergeOrphansDialog::Choice> choice = MergeOrphansDialog::Ask(m_window);
     if (!choice)
-        return;
+        return {};
     const std::optional<OrphanSubheadingMerge::Result> result
         = OrphanSubheadingMerge::Run(m_session, choice->level);
     if (!result)
-        return;
+        return {};
     m_session.ApplyRecordChanges(result->changes);
     m_session.Ui().Message(OrphanSubheadingMerge::ResultText(result->modified),
         QStringLiteral("Results"), Interaction::Icon::Information);
     if (result->modified > 0 && choice->groupModified)
         modes.ShowSelectedGroup();
+    return result->changes;
 }
 
 bool ReportCommands::CommitGrid()
@@ -89,6 +92,7 @@ void ReportCommands::RunErrorScan()
     if (!options)
         return;
     IndexErrorScan::StoreChoices(*options, settings);
+    m_scanOptions = *options;
     const std::optional<ScanProblems> problems = IndexErrorScan::Run(m_session, *options);
     if (!problems)
         return;
@@ -97,22 +101,56 @@ void ReportCommands::RunErrorScan()
             Interaction::Icon::Information);
         return;
     }
-    if (m_results)
-        m_results->close();
-    m_results = new ErrorScanResultsWindow(*problems, m_session.ViewIndex().NameOnly(), m_window);
-    connect(m_results, &ErrorScanResultsWindow::ProblemChosen, this,
-        [this](qint32 record, int) { ShowRecord(record); });
-    m_results->show();
-    if (const ScanProblems listed = m_results->ListedProblems(); !listed.empty())
-        ShowRecord(listed.front().record);
+    OpenResults(*problems);
 }
 
-void ReportCommands::ShowRecord(qint32 record)
+void ReportCommands::OpenResults(const ScanProblems &problems)
+{
+    if (m_results)
+        m_results->close();
+    m_results = new ErrorScanResultsWindow(problems, m_session.ViewIndex().NameOnly(), m_window);
+    connect(m_results, &ErrorScanResultsWindow::ProblemChosen, this, &ReportCommands::ShowProblem);
+    connect(m_results, &ErrorScanResultsWindow::FixRequested, this, [this](const auto &problem) {
+        GuardedCommand::Run(m_session.Ui(), [&] { FixProblem(problem); });
+    });
+    connect(m_results, &ErrorScanResultsWindow::MergeRequested, this,
+        [this] { GuardedCommand::Run(m_session.Ui(), [this] { MergeFromResults(); }); });
+    m_results->show();
+    if (const ScanProblems listed = m_results->ListedProblems(); !listed.empty())
+        ShowProblem(listed.front().record, listed.front().column);
+}
+
+void ReportCommands::ShowProblem(qint32 record, int field)
 {
     if (!CommitGrid())
         return;
     if (m_session.ViewIndex().Contains(record))
-        m_grid()->ShowRecords(QString(), QString::number(record));
+        RecordFieldShow::Show(*m_grid(), record, field);
+}
+
+void ReportCommands::FixProblem(const ErrorScanProblem &problem)
+{
+    const std::optional<CrossReferenceFix::Kind> kind
+        = ErrorScanResultsWindow::FixFor(problem.messageNumber);
+    if (!kind || !CommitGrid())
+        return;
+    const RecordBatch::Result result
+        = CrossReferenceFix::Run(m_session, RecordId(problem.record), *kind);
+    if (!result.done)
+        return;
+    m_session.ApplyRecordChanges(result.changes);
+    if (const std::optional<ScanProblems> problems = IndexErrorScan::Run(m_session, m_scanOptions);
+        problems && m_results)
+        m_results->SetProblems(*problems);
+}
+
+void ReportCommands::MergeFromResults()
+{
+    const RecordChanges merged = RunMergeOrphans();
+    // The merge may leave the view on the records it changed, so the list keeps the problems
+    // of the whole scan and loses only the orphans merged.
+    if (m_results)
+        m_results->DropProblems(merged, ErrorScanMessages::OrphanedSubheading);
 }
 
 void ReportCommands::ShowStatistics()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checks/ErrorScanOptions.h"
 #include "checks/ProofingReport.h"
 #include "ui/dialogs/ErrorScanResultsWindow.h"
 
@@ -30,14 +31,20 @@ public:
     void RunErrorScan();
     void ShowStatistics();
     void RunProofingReport();
-    void RunMergeOrphans();
+    // The records merged; none when nothing was merged or the user cancelled.
+    RecordChanges RunMergeOrphans();
     // The results window of the last scan, while it is open.
     ErrorScanResultsWindow *Results() const { return m_results; }
 
 private:
     // The open index with the grid's edits stored; false when none is open.
     bool CommitGrid();
-    void ShowRecord(qint32 record);
+    // Shows the record with the caret in the field at fault (Main = 1 ... Page = 5).
+    void ShowProblem(qint32 record, int field);
+    void OpenResults(const ScanProblems &problems);
+    // Fixes the problem in one step and lists the problems of a new scan with the same checks.
+    void FixProblem(const ErrorScanProblem &problem);
+    void MergeFromResults();
     // Writes the report as RTF in the indexes folder and opens it in the word processor.
     void ProofingToRtf(
         const std::vector<ProofingReport::Item> &items, const ProofingReport::Options &options);
@@ -49,6 +56,7 @@ private:
     std::function<ViewWindow &()> m_view;
     QWidget *m_window;
     QPointer<ErrorScanResultsWindow> m_results;
+    ErrorScanOptions m_scanOptions; // the checks of the last scan
 };
 
 } // namespace tav
