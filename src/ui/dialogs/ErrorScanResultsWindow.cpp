@@ -81,8 +81,9 @@ ErrorScanResultsWindow::ErrorScanResultsWindow(
     connect(m_detailsButton, &QPushButton::clicked, this, &ErrorScanResultsWindow::ToggleDetails);
     connect(m_delete, &QPushButton::clicked, this, &ErrorScanResultsWindow::DeleteCurrent);
     connect(m_fix, &QPushButton::clicked, this, [this] {
+        // A copy: the fix lists the problems of a new scan in place of the current ones.
         if (const ErrorScanProblem *problem = Current())
-            Q_EMIT FixRequested(*problem);
+            Q_EMIT FixRequested(ErrorScanProblem(*problem));
     });
     connect(m_merge, &QPushButton::clicked, this, &ErrorScanResultsWindow::MergeRequested);
     connect(print, &QPushButton::clicked, this, &ErrorScanResultsWindow::Print);
