@@ -91,6 +91,12 @@ void NotifyingGridOwner::DragRecordsOut(const QStringList &bookmarks)
         m_notices.dragRecordsOut(bookmarks);
 }
 
+void NotifyingGridOwner::DropCell(const GridCellDrop &drop)
+{
+    if (m_notices.dropCell)
+        m_notices.dropCell(drop);
+}
+
 void NotifyingGridOwner::Resize()
 {
     Tell(m_notices.resized);
