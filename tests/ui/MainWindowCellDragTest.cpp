@@ -1,5 +1,5 @@
 // Dragging a cell's contents onto another cell of the main window's grid: a copy onto another
-// row, a swap within the row, each one step Undo takes back.
+// row or the new-record row, a swap within the row, each one step Undo takes back.
 
 #include "MainWindowFixture.h"
 
@@ -85,6 +85,13 @@ TEST_F(MainWindowCellDragTest, ADropCopiesOrSwapsAndUndoTakesItBack)
     // With Ctrl a drop within the row copies.
     Drag(CellPoint(1, C::Main), CellPoint(1, C::Sub1), Qt::ControlModifier);
     EXPECT_EQ(Stored(), (QStringList { u"alpha | alpha"_s, u"beta | "_s }));
+    Action(Command::Undo)->trigger();
+    EXPECT_EQ(Stored(), before);
+
+    // On the new-record row the text becomes a record of its own.
+    ASSERT_EQ(Grid().NewRecordRow(), 3);
+    Drag(CellPoint(2, C::Main), CellPoint(3, C::Sub1));
+    EXPECT_EQ(Stored(), (QStringList { u"alpha | "_s, u"beta | "_s, u" | beta"_s }));
     Action(Command::Undo)->trigger();
     EXPECT_EQ(Stored(), before);
     EXPECT_TRUE(responder.messages.isEmpty());

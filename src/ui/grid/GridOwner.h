@@ -15,7 +15,7 @@ struct GridCellDrop
 {
     QString fromBookmark;
     int fromField = 0;
-    QString toBookmark;
+    QString toBookmark; // empty: the new-record row
     int toField = 0;
     // Dropped within the row it came from without Ctrl: the two cells trade texts. Otherwise
     // the contents are copied.
