@@ -341,6 +341,15 @@ TEST_F(GridMouseTest, DraggingACellFollowsThePointerAndDropsOnRelease)
     }
     EXPECT_EQ(
         TakeLog().filter(QStringLiteral(" on ")), QStringList { QStringLiteral("copy 8:1 on :3") });
+
+    // A column the owner keeps out of drops takes none.
+    owner.refusedField = Sub - 1;
+    MousePress(CellPoint(1, Main));
+    MouseDrag(CellPoint(2, Sub));
+    EXPECT_EQ(grid.DragMode(), GridMouse::NoDrop);
+    EXPECT_EQ(Cursor(), Qt::ForbiddenCursor);
+    MouseRelease(CellPoint(2, Sub));
+    EXPECT_TRUE(TakeLog().filter(QStringLiteral(" on ")).isEmpty());
 }
 
 TEST_F(GridMouseTest, DragsStartOnlyWhenTheOwnerCarriesThemOut)

@@ -178,7 +178,8 @@ void GridMouse::FollowDrag(const QPoint &point, Qt::KeyboardModifiers modifiers)
     const QString bookmark = onCell ? m_grid.RowBookmark(hit.row) : QString();
     // The new-record row takes a copy, which becomes a record of its own.
     const bool onNewRow = onCell && hit.row == m_grid.NewRecordRow();
-    if (bookmark.isEmpty() && !onNewRow)
+    if ((bookmark.isEmpty() && !onNewRow)
+        || !m_owner.TakesDrop(m_pressCol - 1, m_grid.Columns().ColOrder(hit.position) - 1))
         m_dragMode = NoDrop;
     else if (bookmark == m_pressBookmark && !(modifiers & Qt::ControlModifier))
         m_dragMode = SwapDrop;

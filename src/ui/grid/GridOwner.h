@@ -99,6 +99,13 @@ public:
     // owner runs that drag to its end). Each is asked only for its own kind of drag.
     virtual bool AcceptsDrags() { return false; }
     virtual bool DragsRecordsOut() { return false; }
+    // Whether a cell of toField takes the contents of a cell of fromField; where it does
+    // not, the drag shows that nothing is dropped.
+    virtual bool TakesDrop(int fromField, int toField)
+    {
+        (void)fromField, (void)toField;
+        return true;
+    }
     virtual void DropCell(const GridCellDrop &drop) { (void)drop; }
     virtual void DragRecordsOut(const QStringList &bookmarks) { (void)bookmarks; }
 };

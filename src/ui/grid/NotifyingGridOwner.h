@@ -46,6 +46,8 @@ public:
     bool DragsRecordsOut() override { return bool(m_notices.dragRecordsOut); }
     void DragRecordsOut(const QStringList &bookmarks) override;
     bool AcceptsDrags() override { return bool(m_notices.dropCell); }
+    // Only the headings and page trade texts; the other columns are the record's own.
+    bool TakesDrop(int fromField, int toField) override;
     void DropCell(const GridCellDrop &drop) override;
 
 private:
