@@ -26,6 +26,12 @@ struct IndexRecord
     QString owner, editor;
 
     const QString &Main() const { return headings[0]; }
+    // A text field by level: 1 Main to 4 Sub3, 5 Page.
+    QString &Field(int level)
+    {
+        return level == HeadingLevels + 1 ? page : headings[size_t(level - 1)];
+    }
+    const QString &Field(int level) const { return const_cast<IndexRecord *>(this)->Field(level); }
     // The number of heading levels in use: the last non-empty one and all above it.
     int LevelsUsed() const
     {

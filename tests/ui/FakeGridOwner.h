@@ -56,6 +56,10 @@ public:
     void SelectEntry(bool add) override;
     bool AcceptsDrags() override { return acceptsDrags; }
     bool DragsRecordsOut() override { return dragsRecordsOut; }
+    bool TakesDrop(int fromField, int toField) override
+    {
+        return fromField != refusedField && toField != refusedField;
+    }
     void DropCell(const GridCellDrop &drop) override;
     void DragRecordsOut(const QStringList &bookmarks) override;
 
@@ -72,6 +76,7 @@ public:
     // when asked to.
     bool acceptsDrags = false;
     bool dragsRecordsOut = false;
+    int refusedField = -1; // a field that neither gives nor takes a dropped cell
     // A walk onto this record fails, as a broken record source would.
     QString failingBookmark;
 

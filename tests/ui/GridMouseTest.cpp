@@ -328,6 +328,28 @@ TEST_F(GridMouseTest, DraggingACellFollowsThePointerAndDropsOnRelease)
     MouseRelease(HeadingPoint(3));
     EXPECT_EQ(TakeLog().filter(QStringLiteral(" on ")),
         QStringList { QStringLiteral("copy 2:1 on 3:2") });
+
+    // Rows 1 to 3 show records 8 to 10; the new-record row below them takes a copy, the
+    // empty rows below that take nothing.
+    grid.DrawGrid(QStringLiteral("8"));
+    ASSERT_EQ(grid.NewRecordRow(), 4);
+    for (const int row : { 4, 5 }) {
+        MousePress(CellPoint(1, Main));
+        MouseDrag(CellPoint(row, Page));
+        EXPECT_EQ(grid.DragMode(), row == 4 ? GridMouse::CopyDrop : GridMouse::NoDrop) << row;
+        MouseRelease(CellPoint(row, Page));
+    }
+    EXPECT_EQ(
+        TakeLog().filter(QStringLiteral(" on ")), QStringList { QStringLiteral("copy 8:1 on :3") });
+
+    // A column the owner keeps out of drops takes none.
+    owner.refusedField = Sub - 1;
+    MousePress(CellPoint(1, Main));
+    MouseDrag(CellPoint(2, Sub));
+    EXPECT_EQ(grid.DragMode(), GridMouse::NoDrop);
+    EXPECT_EQ(Cursor(), Qt::ForbiddenCursor);
+    MouseRelease(CellPoint(2, Sub));
+    EXPECT_TRUE(TakeLog().filter(QStringLiteral(" on ")).isEmpty());
 }
 
 TEST_F(GridMouseTest, DragsStartOnlyWhenTheOwnerCarriesThemOut)

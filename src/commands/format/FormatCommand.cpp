@@ -5,15 +5,6 @@
 
 namespace tav {
 
-namespace {
-
-QString &FieldOf(IndexRecord &record, int field)
-{
-    return field == FormatCommand::PageField ? record.page : record.headings[size_t(field - 1)];
-}
-
-} // namespace
-
 FormatCommand::FormatCommand(IndexSession &session)
     : FormatCommand(session, session.Ui())
 {
@@ -37,7 +28,7 @@ RecordBatch::Result FormatCommand::Run(RecordBatch &batch, const Request &reques
         return {};
     return batch.Rewrite(request.records, FormatChange::Name(request.kind),
         QStringLiteral("Formatting..."), [&request](IndexRecord &record) {
-            QString &text = FieldOf(record, request.field);
+            QString &text = record.Field(request.field);
             if (!text.isEmpty())
                 text = FormatChange::Apply(request.kind, text);
         });

@@ -174,9 +174,12 @@ void GridMouse::StartDrag(const QPoint &point, Qt::KeyboardModifiers modifiers)
 void GridMouse::FollowDrag(const QPoint &point, Qt::KeyboardModifiers modifiers)
 {
     const GridHit hit = HitAt(point);
-    const QString bookmark
-        = hit.area == GridHit::Area::Cell ? m_grid.RowBookmark(hit.row) : QString();
-    if (bookmark.isEmpty())
+    const bool onCell = hit.area == GridHit::Area::Cell;
+    const QString bookmark = onCell ? m_grid.RowBookmark(hit.row) : QString();
+    // The new-record row takes a copy, which becomes a record of its own.
+    const bool onNewRow = onCell && hit.row == m_grid.NewRecordRow();
+    if ((bookmark.isEmpty() && !onNewRow)
+        || !m_owner.TakesDrop(m_pressCol - 1, m_grid.Columns().ColOrder(hit.position) - 1))
         m_dragMode = NoDrop;
     else if (bookmark == m_pressBookmark && !(modifiers & Qt::ControlModifier))
         m_dragMode = SwapDrop;

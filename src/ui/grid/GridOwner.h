@@ -15,7 +15,7 @@ struct GridCellDrop
 {
     QString fromBookmark;
     int fromField = 0;
-    QString toBookmark;
+    QString toBookmark; // empty: the new-record row
     int toField = 0;
     // Dropped within the row it came from without Ctrl: the two cells trade texts. Otherwise
     // the contents are copied.
@@ -99,6 +99,13 @@ public:
     // owner runs that drag to its end). Each is asked only for its own kind of drag.
     virtual bool AcceptsDrags() { return false; }
     virtual bool DragsRecordsOut() { return false; }
+    // Whether a cell of toField takes the contents of a cell of fromField; where it does
+    // not, the drag shows that nothing is dropped.
+    virtual bool TakesDrop(int fromField, int toField)
+    {
+        (void)fromField, (void)toField;
+        return true;
+    }
     virtual void DropCell(const GridCellDrop &drop) { (void)drop; }
     virtual void DragRecordsOut(const QStringList &bookmarks) { (void)bookmarks; }
 };

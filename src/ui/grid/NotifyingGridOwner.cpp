@@ -1,5 +1,6 @@
 #include "ui/grid/NotifyingGridOwner.h"
 
+#include "commands/edit/CellDrag.h"
 #include "storage/IndexData.h"
 
 namespace tav {
@@ -89,6 +90,17 @@ void NotifyingGridOwner::DragRecordsOut(const QStringList &bookmarks)
 {
     if (m_notices.dragRecordsOut)
         m_notices.dragRecordsOut(bookmarks);
+}
+
+bool NotifyingGridOwner::TakesDrop(int fromField, int toField)
+{
+    return CellDrag::IsTextField(fromField) && CellDrag::IsTextField(toField);
+}
+
+void NotifyingGridOwner::DropCell(const GridCellDrop &drop)
+{
+    if (m_notices.dropCell)
+        m_notices.dropCell(drop);
 }
 
 void NotifyingGridOwner::Resize()

@@ -28,6 +28,8 @@ public:
         std::function<void()> stepRecorded; // a stored row became a step of the undo history
         // the selected records, by bookmark in selection order, are dragged out of the grid
         std::function<void(const QStringList &)> dragRecordsOut;
+        // a cell's contents were dropped on another cell
+        std::function<void(const GridCellDrop &)> dropCell;
     };
 
     // Each stored row is one step of the undo history, which keeps at most undoDepth steps.
@@ -43,6 +45,10 @@ public:
     void Resize() override;
     bool DragsRecordsOut() override { return bool(m_notices.dragRecordsOut); }
     void DragRecordsOut(const QStringList &bookmarks) override;
+    bool AcceptsDrags() override { return bool(m_notices.dropCell); }
+    // Only the headings and page trade texts; the other columns are the record's own.
+    bool TakesDrop(int fromField, int toField) override;
+    void DropCell(const GridCellDrop &drop) override;
 
 private:
     static void Tell(const std::function<void()> &notice);

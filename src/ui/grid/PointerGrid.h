@@ -20,6 +20,8 @@ public:
     virtual const GridMetrics &Metrics() const = 0;
     virtual int BottomRow() const = 0;
     virtual QString RowBookmark(int displayRow) const = 0;
+    // The display row of the new-record row below the last record; 0 while it is not shown.
+    virtual int NewRecordRow() const = 0;
     virtual void CloseEditBox() = 0;
     virtual void SelectCell(int displayRow, int position, bool openCurrentCell) = 0;
     virtual void UnselectAllRows() = 0;

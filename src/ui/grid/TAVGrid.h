@@ -98,6 +98,7 @@ public:
     {
         return m_rowBookmarks.value(displayRow - 1);
     }
+    int NewRecordRow() const override { return m_newRowShown ? BottomRow() + 1 : 0; }
 
     // Looks and switches.
     bool AllowEdit() const { return m_allowEdit; }

@@ -15,6 +15,7 @@
 #include "ui/grid/TAVGrid.h"
 #include "ui/preview/PreviewPane.h"
 #include "ui/window/AddinCommands.h"
+#include "ui/window/CellDropCommand.h"
 #include "ui/window/CharacterMapCommand.h"
 #include "ui/window/DeferredCommands.h"
 #include "ui/window/EntrySelectCommands.h"
@@ -504,6 +505,10 @@ void MainWindow::IndexOpened()
     notices.dragRecordsOut = [this](const QStringList &bookmarks) {
         RecordDragOut(m_session->Records(), m_session->SortingRules(), m_settings.EmbedSortInfo)
             .Run(bookmarks, this);
+    };
+    notices.dropCell = [this](const GridCellDrop &drop) {
+        m_gotoCommands->RememberCurrent();
+        CellDropCommand::Run(*m_session, m_gridPane->Grid(), drop);
     };
     m_gridPane = std::make_unique<GridPane>(
         m_session->ViewIndex(), *m_ui, m_settings, std::move(notices), m_working);
