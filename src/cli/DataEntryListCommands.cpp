@@ -58,28 +58,37 @@ void WriteFile(const QString &path, const QString &text)
         throw CliError(QStringLiteral("%1: %2").arg(path, file.errorString()));
 }
 
-// Runs action on a word list of the style; the style is stored only when the list changed.
-void RunOnWordList(CommandContext &context, QStringList &words, const QString &action)
+// Adds, removes or (on "import") replaces the list's items from the action's argument; the
+// file's contents are read into the list's own form by contentsOf. A refusal ends the command.
+template <typename List, typename ReadContents>
+void ChangeList(
+    CommandContext &context, List &list, const QString &action, const ReadContents &contentsOf)
 {
-    StyleWordList list(words);
     const QString argument = context.Positional(3);
     QString refusal;
-    if (action == u"list") {
-        context.Out() << list.Text();
-        return;
-    }
-    if (action == u"export") {
-        WriteFile(argument, list.Text());
-        return;
-    }
     if (action == u"add")
         refusal = list.Add(argument);
     else if (action == u"remove")
         refusal = list.Remove(argument);
     else
-        refusal = list.Replace(ReadFile(argument));
+        refusal = list.Replace(contentsOf(argument));
     if (!refusal.isEmpty())
         throw CliError(QStringLiteral("%1: %2").arg(context.Positional(1), refusal));
+}
+
+// Runs action on a word list of the style; the style is stored only when the list changed.
+void RunOnWordList(CommandContext &context, QStringList &words, const QString &action)
+{
+    StyleWordList list(words);
+    if (action == u"list") {
+        context.Out() << list.Text();
+        return;
+    }
+    if (action == u"export") {
+        WriteFile(context.Positional(3), list.Text());
+        return;
+    }
+    ChangeList(context, list, action, [](const QString &file) { return ReadFile(file); });
     // Ignored words are left out of sort keys, so a change may resort the index.
     context.SaveStyle();
 }
@@ -103,8 +112,6 @@ void RunOnAidList(CommandContext &context, DataEntryAidList::Kind kind, const QS
 {
     Database &db = *context.Session().ViewIndex().DatabaseObject();
     DataEntryAidList list(db, kind);
-    const QString argument = context.Positional(3);
-    QString refusal;
     if (action == u"list") {
         TabularWriter table(context.Out());
         table.WriteRow(list.Columns());
@@ -116,17 +123,10 @@ void RunOnAidList(CommandContext &context, DataEntryAidList::Kind kind, const QS
         QString text;
         for (const QStringList &row : list.Rows())
             text += row.join(u'\t') + u'\n';
-        WriteFile(argument, text);
+        WriteFile(context.Positional(3), text);
         return;
     }
-    if (action == u"add")
-        refusal = list.Add(argument);
-    else if (action == u"remove")
-        refusal = list.Remove(argument);
-    else
-        refusal = list.Replace(RowsOf(ReadFile(argument)));
-    if (!refusal.isEmpty())
-        throw CliError(QStringLiteral("%1: %2").arg(context.Positional(1), refusal));
+    ChangeList(context, list, action, [](const QString &file) { return RowsOf(ReadFile(file)); });
 }
 
 } // namespace

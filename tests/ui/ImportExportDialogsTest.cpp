@@ -9,7 +9,6 @@
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
 #include "support/RecordingInteraction.h"
-#include "text/Sorting.h"
 #include "ui/dialogs/exchange/ExportOptionsDialog.h"
 #include "ui/dialogs/exchange/ImportMappingDialog.h"
 #include "ui/window/RecordDragOut.h"
@@ -77,15 +76,9 @@ class ImportExportDialogsTest : public MainWindowFixture
 protected:
     QStringList Stored()
     {
-        IndexData reader(sorting);
-        reader.SetDatabaseName(window->Session().Path());
-        QStringList rows;
-        for (reader.MoveFirst(); !reader.EndOfFile(); reader.MoveNext())
-            rows.append(reader.Main() + u" : "_s + reader.Page());
-        return rows;
+        return StoredRecords(
+            [](IndexData &reader) { return reader.Main() + u" : "_s + reader.Page(); });
     }
-
-    Sorting sorting;
 };
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
-#include "text/Sorting.h"
 #include "ui/grid/DataEntryColumns.h"
 #include "ui/grid/TAVGrid.h"
 #include "ui/window/GridPane.h"
@@ -29,12 +28,8 @@ protected:
     // Main | Sub1 of every record as stored, in record order.
     QStringList Stored()
     {
-        IndexData reader(sorting);
-        reader.SetDatabaseName(window->Session().Path());
-        QStringList rows;
-        for (reader.MoveFirst(); !reader.EndOfFile(); reader.MoveNext())
-            rows.append(reader.Main() + u" | "_s + reader.Sub1());
-        return rows;
+        return StoredRecords(
+            [](IndexData &reader) { return reader.Main() + u" | "_s + reader.Sub1(); });
     }
 
     QPoint CellPoint(int row, int col)
@@ -59,8 +54,6 @@ protected:
     }
 
     QString UndoCaption() { return Action(Command::Undo)->text().remove(u'&'); }
-
-    Sorting sorting;
 };
 
 TEST_F(MainWindowCellDragTest, ADropCopiesOrSwapsAndUndoTakesItBack)

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "shell/IndexSession.h"
 #include "shell/ProgramSettingsFile.h"
 #include "storage/IndexData.h"
 #include "support/RecordingInteraction.h"
@@ -98,6 +99,17 @@ QString MainWindowFixture::MakeRecords(const QString &name, const QList<IndexRec
     }
     index.EndTransaction();
     return path;
+}
+
+QStringList MainWindowFixture::StoredRecords(const std::function<QString(IndexData &)> &line) const
+{
+    Sorting sorting;
+    IndexData reader(sorting);
+    reader.SetDatabaseName(window->Session().Path());
+    QStringList rows;
+    for (reader.MoveFirst(); !reader.EndOfFile(); reader.MoveNext())
+        rows.append(line(reader));
+    return rows;
 }
 
 QAction *MainWindowFixture::Action(Command command) const

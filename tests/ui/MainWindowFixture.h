@@ -16,6 +16,10 @@
 
 class QAction;
 
+namespace tav {
+class IndexData;
+}
+
 namespace tav::test {
 
 // One record of a test index: headings, locator and the Marked flag.
@@ -50,6 +54,9 @@ protected:
     // An index of these records, numbered from 1 in this order, closed again.
     QString MakeRecords(const QString &name, const QList<IndexRecord> &records);
     QAction *Action(Command command) const;
+    // One line per record of the open index as stored, made by line, in record order; read
+    // beside the window's own cursors.
+    QStringList StoredRecords(const std::function<QString(IndexData &)> &line) const;
     // A key pressed in the open index's grid, the way keys reach it: to its edit box while
     // one is open, else to the grid.
     void PressInGrid(int key, const QString &text = QString());

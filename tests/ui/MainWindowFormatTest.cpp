@@ -6,7 +6,6 @@
 
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
-#include "text/Sorting.h"
 #include "ui/dialogs/CharacterMapDialog.h"
 #include "ui/dialogs/FieldPickerDialog.h"
 #include "ui/grid/TAVGrid.h"
@@ -53,18 +52,11 @@ protected:
     // The Main heading of every record as stored, in record order.
     QStringList Stored()
     {
-        IndexData reader(sorting);
-        reader.SetDatabaseName(window->Session().Path());
-        QStringList mains;
-        for (reader.MoveFirst(); !reader.EndOfFile(); reader.MoveNext())
-            mains.append(reader.Main());
-        return mains;
+        return StoredRecords([](IndexData &reader) { return reader.Main(); });
     }
 
     // The current row's Main cell as the grid holds it.
     QString MainCell() const { return window->Grid()->Grid().Buffer().BufferedData(2); }
-
-    Sorting sorting;
 };
 
 TEST_F(MainWindowFormatTest, TheCurrentCellIsToggledWholeAndStoredWithItsRow)

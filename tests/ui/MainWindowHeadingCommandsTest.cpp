@@ -6,7 +6,6 @@
 
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
-#include "text/Sorting.h"
 #include "ui/grid/DataEntryColumns.h"
 #include "ui/grid/TAVGrid.h"
 #include "ui/textbox/TAVTextBox.h"
@@ -53,12 +52,9 @@ protected:
     // "Main | Sub1 | Page" of every record as stored, in record order.
     QStringList Stored()
     {
-        IndexData reader(sorting);
-        reader.SetDatabaseName(window->Session().Path());
-        QStringList rows;
-        for (reader.MoveFirst(); !reader.EndOfFile(); reader.MoveNext())
-            rows.append(reader.Main() + u" | "_s + reader.Sub1() + u" | "_s + reader.Page());
-        return rows;
+        return StoredRecords([](IndexData &reader) {
+            return reader.Main() + u" | "_s + reader.Sub1() + u" | "_s + reader.Page();
+        });
     }
 
     void ExpectUndoneBy(const QString &caption, const QStringList &before)
@@ -68,8 +64,6 @@ protected:
         undo->trigger();
         EXPECT_EQ(Stored(), before);
     }
-
-    Sorting sorting;
     const QStringList original { u"cats | diet | 12"_s, u"cats | diet | 14"_s,
         u"cats | fleas | 15"_s, u"dogs |  | 3"_s, u"felines |  | see cats"_s };
 };

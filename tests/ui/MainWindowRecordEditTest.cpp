@@ -5,7 +5,6 @@
 
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
-#include "text/Sorting.h"
 #include "ui/dialogs/FieldPickerDialog.h"
 #include "ui/grid/DataEntryColumns.h"
 #include "ui/grid/TAVGrid.h"
@@ -34,16 +33,10 @@ protected:
     // Main | Sub1 and the marked flag of every record as stored, in record order.
     QStringList Stored()
     {
-        IndexData reader(sorting);
-        reader.SetDatabaseName(window->Session().Path());
-        QStringList rows;
-        for (reader.MoveFirst(); !reader.EndOfFile(); reader.MoveNext())
-            rows.append(
-                reader.Main() + u" | "_s + reader.Sub1() + (reader.Marked() ? u" M"_s : u""_s));
-        return rows;
+        return StoredRecords([](IndexData &reader) {
+            return reader.Main() + u" | "_s + reader.Sub1() + (reader.Marked() ? u" M"_s : u""_s);
+        });
     }
-
-    Sorting sorting;
 };
 
 TEST_F(MainWindowRecordEditTest, MarkActsOnTheSelectionAndUndoTakesItBack)

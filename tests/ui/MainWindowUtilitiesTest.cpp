@@ -5,7 +5,6 @@
 
 #include "shell/IndexSession.h"
 #include "storage/IndexData.h"
-#include "text/Sorting.h"
 #include "ui/dialogs/utilities/AffixDialog.h"
 #include "ui/dialogs/utilities/LocatorLabelsDialog.h"
 #include "ui/dialogs/utilities/RenumberPagesDialog.h"
@@ -30,15 +29,9 @@ protected:
     // Main and Page of every record as stored, in record order.
     QStringList Stored()
     {
-        IndexData reader(sorting);
-        reader.SetDatabaseName(window->Session().Path());
-        QStringList rows;
-        for (reader.MoveFirst(); !reader.EndOfFile(); reader.MoveNext())
-            rows.append(reader.Main() + u" | "_s + reader.Page());
-        return rows;
+        return StoredRecords(
+            [](IndexData &reader) { return reader.Main() + u" | "_s + reader.Page(); });
     }
-
-    Sorting sorting;
 };
 
 TEST_F(MainWindowUtilitiesTest, AddSuffixNeedsASelectionAndIsOneUndoStep)

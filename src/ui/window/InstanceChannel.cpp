@@ -38,15 +38,21 @@ bool InstanceChannel::Answers(const QString &name)
     return socket.waitForConnected(ConnectTimeout);
 }
 
+bool InstanceChannel::Send(
+    QLocalSocket &socket, int slot, const QString &request, int writeTimeout) const
+{
+    socket.connectToServer(SlotName(slot));
+    if (!socket.waitForConnected(ConnectTimeout))
+        return false;
+    socket.write(request.toUtf8() + '\n');
+    return socket.waitForBytesWritten(writeTimeout);
+}
+
 bool InstanceChannel::HandOff(const QString &request)
 {
     for (int slot = 1; slot <= Slots; ++slot) {
         QLocalSocket socket;
-        socket.connectToServer(SlotName(slot));
-        if (!socket.waitForConnected(ConnectTimeout))
-            continue;
-        socket.write(request.toUtf8() + '\n');
-        if (!socket.waitForBytesWritten(ReplyTimeout))
+        if (!Send(socket, slot, request, ReplyTimeout))
             continue;
         while (!socket.canReadLine() && socket.waitForReadyRead(ReplyTimeout)) { }
         if (socket.readLine() == Accepted)
@@ -59,12 +65,8 @@ void InstanceChannel::Broadcast(const QString &request)
 {
     for (int slot = 1; slot <= Slots; ++slot) {
         QLocalSocket socket;
-        socket.connectToServer(SlotName(slot));
-        if (!socket.waitForConnected(ConnectTimeout))
-            continue;
-        socket.write(request.toUtf8() + '\n');
-        socket.waitForBytesWritten(ConnectTimeout);
-        socket.disconnectFromServer();
+        if (Send(socket, slot, request, ConnectTimeout))
+            socket.disconnectFromServer();
     }
 }
 

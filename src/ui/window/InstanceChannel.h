@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace tav {
 
@@ -40,6 +41,9 @@ Q_SIGNALS:
 private:
     QString SlotName(int slot) const;
     static bool Answers(const QString &name);
+    // Connects socket to the copy in slot and writes request to it; false when no copy
+    // answers there or the request could not be written.
+    bool Send(QLocalSocket &socket, int slot, const QString &request, int writeTimeout) const;
     void Accept();
 
     QString m_folder;
