@@ -163,14 +163,20 @@ void EditCommands::Edit(CommandContext &context)
     }
     CollectingInteraction notices(context.Ui());
     const RecordBatch::Result result = RecordEditCommand(session, notices).Run(request);
+    Report(context, named.name, RecordEditCommand::Verb(named.kind), result, notices);
+}
+
+void EditCommands::Report(CommandContext &context, const QString &name, const QString &verb,
+    const RecordBatch::Result &result, const CollectingInteraction &notices)
+{
     if (!result.done) {
         throw CliError(notices.Notices().isEmpty()
-                ? QStringLiteral("%1: nothing was changed").arg(named.name)
+                ? QStringLiteral("%1: nothing was changed").arg(name)
                 : notices.Notices().join(u' '));
     }
     const std::vector<RecordId> &shown
         = result.added.empty() ? result.changes.records : result.added;
-    context.Out() << EditStep::Counted(RecordEditCommand::Verb(named.kind), qint64(shown.size()))
+    context.Out() << EditStep::Counted(verb, qint64(shown.size()))
                   << (result.added.empty() ? QStringLiteral(": changed ")
                                            : QStringLiteral(": added "))
                   << Numbers(shown) << u'\n';

@@ -1,3 +1,4 @@
+#include "cli/CellCommands.h"
 #include "cli/CheckCommands.h"
 #include "cli/CliApplication.h"
 #include "cli/DataEntryListCommands.h"
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
         + tav::EditCommands::Commands() + tav::SearchCommands::Commands()
         + tav::CheckCommands::Commands() + tav::UtilityCommands::Commands()
         + tav::SpellCommands::Commands() + tav::FormatCommands::Commands()
-        + tav::DataEntryListCommands::Commands());
+        + tav::DataEntryListCommands::Commands() + tav::CellCommands::Commands());
     QTextStream out(stdout);
     const int status
         = cli.Run(QCoreApplication::arguments().mid(1), out, stderr, isatty(STDERR_FILENO) != 0);

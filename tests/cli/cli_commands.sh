@@ -728,6 +728,34 @@ run edit "$headed" duplicate-entry --records 1,2
 expect_failure "duplicate-entry takes one record"
 run edit "$headed" duplicate-heading --records 1 --field page
 expect_failure "duplicate-heading takes a heading's field"
+# --- single cells: one cell dropped on another, a cross-reference repaired
+run cell "$headed" copy --from 1 --field sub1 --to 2 --to-field sub1
+expect_output "cell copy writes the text into the other cell" 'Copy Cell 1 record: changed 2\n'
+[[ "$(headed_records)" == "cats|diet|||12 cats|diet|||15 felines||||see cats " ]] &&
+    pass "the copied text stands in the target cell" || fail "cell copy" "$(headed_records)"
+run undo "$headed"
+run cell "$headed" swap --from 1 --field main --to 1 --to-field sub1
+expect_output "cell swap trades two texts" 'Swap Cells 1 record: changed 1\n'
+run undo "$headed"
+run cell "$headed" copy --from 1 --field page --to-field page
+expect_output "a copy with no target record adds one" 'Copy Cell 1 record: added 8\n'
+run undo "$headed"
+[[ "$(headed_records)" == "$headed_before" ]] &&
+    pass "undo gives the cells back" || fail "undo of cell" "$(headed_records)"
+run cell "$headed" copy --from 1 --field main --to 1 --to-field main
+expect_failure "a cell is not dropped on itself"
+run cell "$headed" move --from 1 --field main --to 2 --to-field main
+expect_failure "cell takes copy or swap"
+run add "$headed" --main "kittens" --page "/i1see/i0 cats"
+run fix-xref "$headed" --record 9 --kind plain
+expect_output "fix-xref repairs one record" 'Fix Cross-reference 1 record: changed 9\n'
+run records "$headed"
+grep -q $'kitten.*\tsee cats$' "$work/out" && pass "the lead loses its formatting" ||
+    fail "fix-xref plain" "$(cat "$work/out")"
+run fix-xref "$headed" --record 9 --kind plain
+expect_failure "a record with nothing to repair is left alone"
+run fix-xref "$headed" --record 9 --kind frobnicate
+expect_failure "fix-xref names its kinds"
 # --- the data-entry lists an index keeps
 run lists "$headed" smartswap add "Upon"
 expect_success "lists adds a SmartSwap word"
